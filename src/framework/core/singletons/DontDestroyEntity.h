@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace game {
+
+// Keeps its scene object across scene loads.
+class DontDestroyEntity : public Behaviour {
+    ENGINE_TYPE(DontDestroyEntity, Behaviour)
+
+protected:
+    void Awake() override { sceneObject().DontDestroyOnLoad(); }
+};
+
+}  // namespace game

@@ -1,0 +1,131 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+
+#include "platform/content/Resources.h"
+#include "platform/core/ResetHooks.h"
+#include "platform/core/Scene.h"
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/tween/TweenManager.h"
+
+namespace engine {
+
+namespace {
+// 2026-01-01 00:00 UTC: a fixed start, so runs are reproducible; the runner and the tests may set another.
+DateTime DefaultCalendarStart() { return DateTime(2026, 1, 1, 0, 0, 0, DateTimeKind::Utc); }
+}  // namespace
+
+Engine& Engine::Instance() {
+    static Engine engine;
+    return engine;
+}
+
+Engine::Engine()
+    : scene_(std::make_unique<Scene>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      resources_(std::make_unique<MemoryResources>()),
+      clock_(std::make_unique<SimulatedClock>()),
+      calendarStart_(DefaultCalendarStart()) {}
+
+Engine::~Engine() {
+    // Routines and tweens hold Refs and callbacks into objects: they go first.
+    routines_->Clear();
+    tweens_->Clear();
+    scene_->Clear();
+}
+
+void Engine::SetResources(std::unique_ptr<IResources> resources) { resources_ = std::move(resources); }
+
+void Engine::SetClock(std::unique_ptr<IClock> clock) { clock_ = std::move(clock); }
+
+void Engine::Step() {
+    TimeState& t = time_;
+    if (hooks_.input) hooks_.input();
+
+    // Clocks.
+    double realDelta = std::max(0.0, clock_->NextFrameDelta());
+    ++t.frameCount;
+    t.unscaledDeltaTime = static_cast<float>(realDelta);
+    t.deltaTime = std::min(static_cast<float>(realDelta) * t.timeScale, t.maximumDeltaTime);
+    t.unscaledTime += realDelta;
+    t.realtimeSinceStartup += realDelta;
+    t.time += t.deltaTime;
+
+    scene_->RunPendingStarts();
+    RunPhysicsPhase();
+
+    scene_->RunPendingStarts();
+    if (hooks_.uiEvents) hooks_.uiEvents();
+    scene_->RunUpdate();
+
+    routines_->ResumeFrameWaits();
+
+    tweens_->Update(UpdateType::Normal, t.deltaTime, t.unscaledDeltaTime);
+    if (hooks_.animation) hooks_.animation();
+
+    scene_->RunLateUpdate();
+    tweens_->Update(UpdateType::Late, t.deltaTime, t.unscaledDeltaTime);
+
+    if (hooks_.render) hooks_.render();
+
+    routines_->ResumeEndOfFrame();
+    scene_->FlushDestroyed(t.time);
+}
+
+void Engine::RunPhysicsPhase() {
+    TimeState& t = time_;
+    if (t.timeScale <= 0 || t.fixedDeltaTime <= 0) return;
+    t.fixedAccumulator += t.deltaTime;
+    // A sum of frame deltas may fall a hair short of a whole step: that hair still counts as the step.
+    const double tolerance = t.fixedDeltaTime * 1e-4;
+    while (t.fixedAccumulator + tolerance >= t.fixedDeltaTime) {
+        t.fixedAccumulator -= t.fixedDeltaTime;
+        t.fixedTime += t.fixedDeltaTime;
+        ++t.fixedStepCount;
+        t.inFixedTimeStep = true;
+        scene_->RunFixedUpdate();
+        tweens_->Update(UpdateType::Fixed, t.fixedDeltaTime, t.fixedUnscaledDeltaTime);
+        if (hooks_.physicsStep) hooks_.physicsStep(t.fixedDeltaTime);
+        routines_->ResumeFixedUpdate();
+        t.inFixedTimeStep = false;
+    }
+    if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void Engine::SetPaused(bool paused) {
+    paused_ = paused;
+    scene_->BroadcastPause(paused);
+}
+
+void Engine::SetFocused(bool focused) { scene_->BroadcastFocus(focused); }
+
+void Engine::Quit() {
+    quitting_ = true;
+    scene_->BroadcastQuit();
+}
+
+void Engine::PassBackgroundTime(double seconds) {
+    if (seconds > 0) time_.realtimeSinceStartup += seconds;
+}
+
+void Engine::Reset() {
+    routines_->Clear();
+    tweens_->Clear();
+    ResetHooks::RunAll();
+    scene_->Clear();
+    resources_ = std::make_unique<MemoryResources>();
+    clock_ = std::make_unique<SimulatedClock>();
+    random_.InitState(0);
+    time_ = TimeState{};
+    device_ = DeviceInfo{};
+    settings_ = EngineSettings{};
+    calendarStart_ = DefaultCalendarStart();
+    hooks_ = Hooks{};
+    paused_ = false;
+    quitting_ = false;
+}
+
+void Reset() { Engine::Instance().Reset(); }
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/os/Device.h"
+
+namespace engine {
+
+class Scene;
+class RoutineScheduler;
+class TweenManager;
+class IResources;
+
+// The one engine of the process: scene, clocks, routines, tweens and the platform services, and the frame that
+// drives them. Engine::Step() runs one frame (see ARCHITECTURE.md, "The frame").
+class Engine {
+public:
+    static Engine& Instance();
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    void Step();
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
+
+    // Between frames: the application callbacks, and time spent in the background (real time and calendar move,
+    // no frame runs, and the next frame's delta is the clock's ordinary one).
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    void Quit();
+    void PassBackgroundTime(double seconds);
+    bool isPaused() const { return paused_; }
+    bool isQuitting() const { return quitting_; }
+
+    Scene& scene() { return *scene_; }
+    RoutineScheduler& routines() { return *routines_; }
+    TweenManager& tweens() { return *tweens_; }
+    Random& random() { return random_; }
+    TimeState& timeState() { return time_; }
+    const TimeState& timeState() const { return time_; }
+    DeviceInfo& device() { return device_; }
+    EngineSettings& settings() { return settings_; }
+    IResources& resources() { return *resources_; }
+    void SetResources(std::unique_ptr<IResources> resources);
+
+    IClock& clock() { return *clock_; }
+    void SetClock(std::unique_ptr<IClock> clock);
+    // The calendar instant of start-up (UTC); Clock::UtcNow() counts from it.
+    const DateTime& calendarStart() const { return calendarStart_; }
+    void SetCalendarStart(const DateTime& utc) { calendarStart_ = utc; }
+
+    // Hooks the platform services fill: one physics simulation step (after FixedUpdate callbacks; it also delivers
+    // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators and render.
+    struct Hooks {
+        std::function<void()> input;
+        std::function<void(float fixedDelta)> physicsStep;
+        std::function<void()> uiEvents;
+        std::function<void()> animation;
+        std::function<void()> render;
+    };
+    Hooks& hooks() { return hooks_; }
+
+    // Returns the engine to a fresh state: every object freed without callbacks, every reset hook run, clocks,
+    // settings and device facts at their defaults, a simulated clock.
+    void Reset();
+
+private:
+    Engine();
+    ~Engine();
+    void RunPhysicsPhase();
+
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<RoutineScheduler> routines_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<IResources> resources_;
+    std::unique_ptr<IClock> clock_;
+    Random random_;
+    TimeState time_;
+    DeviceInfo device_;
+    EngineSettings settings_;
+    DateTime calendarStart_;
+    Hooks hooks_;
+    bool paused_ = false;
+    bool quitting_ = false;
+};
+
+// Engine::Instance().Reset(); every test fixture calls it.
+void Reset();
+
+}  // namespace engine

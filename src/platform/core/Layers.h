@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The 32 named layers of the project. Content names them; an unnamed layer has the empty name.
+class Layers {
+public:
+    static constexpr int kCount = 32;
+
+    // The index of the named layer, or -1.
+    static int NameToLayer(std::string_view name);
+    // The layer's name; empty for an unnamed or out-of-range index.
+    static std::string_view LayerToName(int layer);
+    // The mask of the named layers; unknown names add nothing.
+    static int GetMask(std::initializer_list<std::string_view> names);
+
+    static void SetName(int layer, std::string name);
+    // Back to the engine's built-in names: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5.
+    static void ResetNames();
+};
+
+}  // namespace engine

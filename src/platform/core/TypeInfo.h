@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+namespace engine {
+
+class Object;
+class Component;
+
+// Per-frame callbacks a class overrides; the frame keeps only those components in its update lists.
+enum CallbackFlags : uint32_t {
+    kCallsUpdate = 1u << 0,
+    kCallsLateUpdate = 1u << 1,
+    kCallsFixedUpdate = 1u << 2,
+};
+
+// What the engine knows of a class: its short name, its base, how to make one, which per-frame callbacks it has.
+struct TypeInfo {
+    std::string_view name;
+    const TypeInfo* base = nullptr;
+    std::unique_ptr<Object> (*create)() = nullptr;  // null for abstract classes
+    uint32_t callbacks = 0;
+
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
+};
+
+// Types by short name, for content and for the lookups by type name that the game makes.
+class TypeRegistry {
+public:
+    static bool Register(const TypeInfo& info);
+    static const TypeInfo* Find(std::string_view name);
+};
+
+namespace detail {
+
+template <class T>
+constexpr auto Factory() -> std::unique_ptr<Object> (*)() {
+    if constexpr (std::is_abstract_v<T> || !std::is_default_constructible_v<T>) {
+        return nullptr;
+    } else {
+        return []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
+    }
+}
+
+}  // namespace detail
+
+}  // namespace engine
+
+// Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short type name once. It gives TypeName(), registers a factory for
+// content and the type lookups, and records which per-frame callbacks the class overrides.
+#define ENGINE_TYPE(Type, ...)                                                               \
+public:                                                                                      \
+    using Super = __VA_ARGS__;                                                               \
+    static const ::engine::TypeInfo& StaticType() {                                          \
+        static const ::engine::TypeInfo info{#Type, &Super::StaticType(),                    \
+                                             ::engine::detail::Factory<Type>(),              \
+                                             ENGINE_DETAIL_CALLBACKS(Type)};                 \
+        return info;                                                                         \
+    }                                                                                        \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }             \
+                                                                                             \
+private:                                                                                     \
+    static inline const bool engineTypeRegistered_ = ::engine::TypeRegistry::Register(StaticType()); \
+                                                                                             \
+public:
+
+// A per-frame callback counts as overridden when the member pointer no longer names Component's empty one.
+#define ENGINE_DETAIL_CALLBACKS(Type)                                                                   \
+    ([]<class T>() -> uint32_t {                                                                        \
+        if constexpr (std::is_base_of_v<::engine::Component, T>) {                                     \
+            uint32_t mask = 0;                                                                          \
+            using Plain = void (::engine::Component::*)();                                              \
+            if (!std::is_same_v<decltype(&T::Update), Plain>) mask |= ::engine::kCallsUpdate;           \
+            if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= ::engine::kCallsLateUpdate;   \
+            if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= ::engine::kCallsFixedUpdate; \
+            return mask;                                                                                \
+        } else {                                                                                        \
+            return 0u;                                                                                  \
+        }                                                                                               \
+    }.template operator()<Type>())

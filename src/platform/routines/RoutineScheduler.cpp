@@ -1,0 +1,212 @@
+#include "platform/routines/RoutineScheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+namespace {
+RoutineScheduler& Scheduler() { return Engine::Instance().routines(); }
+
+// Waits shorter than this are taken as reached: sums of frame deltas in floating point fall a hair short.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+bool detail::WaitAwaiter::await_suspend(Routine::Handle awaiting) {
+    return Scheduler().Suspend(awaiting.promise().self, std::move(wait));
+}
+
+bool Routine::NestedAwaiter::await_ready() { return !routine.valid(); }
+
+bool Routine::NestedAwaiter::await_suspend(Handle awaiting) {
+    RoutineScheduler& scheduler = Scheduler();
+    RoutineHandle parent = awaiting.promise().self;
+    child = scheduler.StartNested(parent, std::move(routine));
+    return scheduler.Suspend(parent, WaitForRoutine(child).wait);
+}
+
+RoutineScheduler::~RoutineScheduler() { Clear(); }
+
+RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) {
+    if (!handle || handle.index >= records_.size()) return nullptr;
+    Record& r = records_[handle.index];
+    return r.generation == handle.generation ? &r : nullptr;
+}
+
+const RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) const {
+    return const_cast<RoutineScheduler*>(this)->Find(handle);
+}
+
+RoutineHandle RoutineScheduler::Allocate(Behaviour& owner, Routine::Handle coroutine) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(records_.size());
+        records_.emplace_back();
+    }
+    Record& r = records_[index];
+    r = Record{};
+    r.coroutine = coroutine;
+    r.generation = nextGeneration_++;
+    if (nextGeneration_ == 0) nextGeneration_ = 1;
+    r.owner = &owner;
+    RoutineHandle handle{index, r.generation};
+    coroutine.promise().self = handle;
+    owner.routines_.push_back(handle);
+    ++running_;
+    return handle;
+}
+
+RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
+    Routine::Handle coroutine = routine.Release();
+    if (!coroutine) return {};
+    RoutineHandle handle = Allocate(owner, coroutine);
+    Resume(handle);
+    return handle;
+}
+
+RoutineHandle RoutineScheduler::StartNested(RoutineHandle parent, Routine routine) {
+    Record* p = Find(parent);
+    Routine::Handle coroutine = routine.Release();
+    if (!p || !coroutine) {
+        if (coroutine) coroutine.destroy();
+        return {};
+    }
+    RoutineHandle handle = Allocate(*p->owner, coroutine);
+    Find(parent)->nested = handle;
+    Resume(handle);
+    return handle;
+}
+
+bool RoutineScheduler::Suspend(RoutineHandle self, RoutineWait wait) {
+    Record* r = Find(self);
+    if (!r) return true;
+    if (wait.kind == RoutineWait::Kind::Routine && !Find(wait.routine)) return false;
+    if (wait.kind == RoutineWait::Kind::Async && (!wait.operation || wait.operation->isDone())) return false;
+
+    const TimeState& time = Engine::Instance().timeState();
+    r->waitFrame = time.frameCount;
+    r->waitStart = wait.kind == RoutineWait::Kind::RealSeconds ? time.realtimeSinceStartup : time.time;
+    switch (wait.kind) {
+        case RoutineWait::Kind::EndOfFrame: endOfFrameWaits_.push_back(self); break;
+        case RoutineWait::Kind::FixedUpdate: fixedWaits_.push_back(self); break;
+        case RoutineWait::Kind::Routine: Find(wait.routine)->waiters.push_back(self); break;
+        default: frameWaits_.push_back(self); break;
+    }
+    r = Find(self);
+    r->wait = std::move(wait);
+    return true;
+}
+
+bool RoutineScheduler::Ready(const Record& r) const {
+    const TimeState& time = Engine::Instance().timeState();
+    if (time.frameCount <= r.waitFrame) return false;
+    switch (r.wait.kind) {
+        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::ScaledSeconds: return time.time - r.waitStart + kTimeTolerance >= r.wait.seconds;
+        case RoutineWait::Kind::RealSeconds:
+            return time.realtimeSinceStartup - r.waitStart + kTimeTolerance >= r.wait.seconds;
+        case RoutineWait::Kind::Condition: return r.wait.condition();
+        case RoutineWait::Kind::Async: return r.wait.operation->isDone();
+        default: return false;
+    }
+}
+
+void RoutineScheduler::Resume(RoutineHandle handle) {
+    Record* r = Find(handle);
+    if (!r || r->running) return;
+    r->running = true;
+    r->wait = RoutineWait{};
+    Routine::Handle coroutine = r->coroutine;
+    coroutine.resume();
+    // The records may have moved while the routine ran.
+    r = Find(handle);
+    r->running = false;
+    if (coroutine.done() || r->stopped) {
+        if (std::exception_ptr error = coroutine.promise().exception)
+            Debug::LogException(error, r->owner->sceneObject().name());
+        Finish(handle);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineHandle handle) {
+    Record* r = Find(handle);
+    if (!r) return;
+    r->coroutine.destroy();
+    std::erase(r->owner->routines_, handle);
+    RoutineHandle nested = r->nested;
+    std::vector<RoutineHandle> waiters = std::move(r->waiters);
+    r->generation = 0;
+    r->owner = nullptr;
+    r->wait = RoutineWait{};
+    free_.push_back(handle.index);
+    --running_;
+
+    Stop(nested);
+    for (RoutineHandle waiter : waiters) Resume(waiter);
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    Record* r = Find(handle);
+    if (!r) return;
+    if (r->running) {
+        // It is on the stack: end it when it next suspends.
+        r->stopped = true;
+        return;
+    }
+    Finish(handle);
+}
+
+void RoutineScheduler::ResumeList(std::vector<RoutineHandle>& list, bool checkReady) {
+    // Waits added while the pass runs belong to the next pass.
+    std::vector<RoutineHandle> pass;
+    pass.swap(list);
+    std::vector<RoutineHandle> kept;
+    for (RoutineHandle handle : pass) {
+        Record* r = Find(handle);
+        if (!r || r->running) continue;
+        bool ready = true;
+        if (checkReady) {
+            try {
+                ready = Ready(*r);
+            } catch (...) {
+                Debug::LogException(std::current_exception(), r->owner->sceneObject().name());
+                Stop(handle);
+                continue;
+            }
+        }
+        if (ready) Resume(handle);
+        else kept.push_back(handle);
+    }
+    kept.insert(kept.end(), list.begin(), list.end());
+    list.swap(kept);
+}
+
+void RoutineScheduler::ResumeFrameWaits() { ResumeList(frameWaits_, true); }
+
+void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrameWaits_, false); }
+
+void RoutineScheduler::ResumeFixedUpdate() { ResumeList(fixedWaits_, false); }
+
+void RoutineScheduler::Clear() {
+    for (Record& r : records_) {
+        if (!r.generation) continue;
+        r.coroutine.destroy();
+        if (r.owner) r.owner->routines_.clear();
+        r.generation = 0;
+    }
+    records_.clear();
+    free_.clear();
+    frameWaits_.clear();
+    endOfFrameWaits_.clear();
+    fixedWaits_.clear();
+    running_ = 0;
+}
+
+}  // namespace engine

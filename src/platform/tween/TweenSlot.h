@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <variant>
+
+#include "platform/core/Object.h"
+#include "platform/math/AnimationCurve.h"
+#include "platform/math/Ease.h"
+#include "platform/tween/LoopType.h"
+#include "platform/tween/TweenChannel.h"
+#include "platform/tween/UpdateType.h"
+
+namespace engine {
+
+// One tween in the manager's pool. Handles reach it by index and generation; the manager alone touches it.
+struct TweenSlot {
+    enum class State : uint8_t {
+        Free,
+        Active,
+        // Finished or killed: handles are already inert, but its callbacks may still be running, so the slot is
+        // recycled only once the manager is out of every callback.
+        Dead,
+    };
+
+    // Kept out of line: most tweens set none, and a small slot keeps the per-frame walk over the pool cheap.
+    struct Callbacks {
+        std::function<void()> onStart;
+        std::function<void()> onUpdate;
+        std::function<void()> onStepComplete;
+        std::function<void()> onComplete;
+        std::function<void()> onKill;
+    };
+
+    using Channel = std::variant<std::monostate, TweenChannel<float>, TweenChannel<int>, TweenChannel<Vector2>,
+                                 TweenChannel<Vector3>, TweenChannel<Vector4>, TweenChannel<Color>,
+                                 TweenChannel<Quaternion>>;
+
+    Channel channel;
+    std::unique_ptr<Callbacks> callbacks;
+    std::unique_ptr<AnimationCurve> curve;  // replaces the ease when set
+    ObjectHandle target;
+    uint64_t createdInPass = 0;
+
+    double delayElapsed = 0.0;
+    double position = 0.0;  // seconds into the current loop
+    int64_t completedLoops = 0;
+    float delay = 0.0f;
+    float duration = 0.0f;
+    float overshootOrAmplitude = EaseFunction::DefaultOvershoot;
+    float period = 0.0f;
+    int loops = 1;  // -1: forever
+
+    uint32_t generation = 1;
+    // Bumped by every jump (Restart, Goto): a step in progress sees it and stops.
+    uint32_t epoch = 0;
+
+    State state = State::Free;
+    Ease ease = Ease::OutQuad;
+    LoopType loopType = LoopType::Restart;
+    UpdateType updateType = UpdateType::Normal;
+    bool paused = false;
+    bool ignoreTimeScale = false;
+    bool from = false;
+    bool relative = false;
+    bool shortestAngles = false;
+    bool delayDone = false;
+    bool valuesResolved = false;
+    bool startNotified = false;
+};
+
+}  // namespace engine
