@@ -127,7 +127,9 @@ Tween TweenManager::Make(TweenSlot::Channel channel, float duration, bool shorte
 Tween TweenManager::ToEulerAngles(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                   Vector3 endValue, float duration) {
     return Make(TweenSlot::Channel(std::in_place_type<TweenChannel<Vector3>>,
-                                   TweenChannel<Vector3>{std::move(getter), std::move(setter), endValue}),
+                                   TweenChannel<Vector3>{.setter = std::move(setter),
+                                                         .getter = std::move(getter),
+                                                         .requested = endValue}),
                 duration, true);
 }
 
@@ -288,7 +290,7 @@ void TweenManager::Step(uint32_t index, double delta) {
         delta = std::max(0.0, slot.delayElapsed - slot.delay);
         slot.delayDone = true;
     }
-    if (!BeginIfNeeded(index)) return;
+    if ((!slot.valuesResolved || !slot.startNotified) && !BeginIfNeeded(index)) return;
     const uint32_t generation = slot.generation;
     const uint32_t epoch = slot.epoch;
 
@@ -317,6 +319,7 @@ void TweenManager::Step(uint32_t index, double delta) {
 
     ApplyValue(index);
     if (!IsSame(index, generation, epoch)) return;
+    if (!slot.callbacks && !finished) return;
     Notify(index, &Callbacks::onUpdate);
     if (!IsSame(index, generation, epoch)) return;
     for (int64_t i = 0, n = std::min(passed, kMaxStepCallbacks); i < n; ++i) {

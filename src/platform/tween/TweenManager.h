@@ -49,8 +49,9 @@ public:
     Tween To(Getter getter, Setter setter, TweenValueOf<Getter> endValue, float duration) {
         using T = TweenValueOf<Getter>;
         return Make(TweenSlot::Channel(std::in_place_type<TweenChannel<T>>,
-                                       TweenChannel<T>{std::function<T()>(std::move(getter)),
-                                                       std::function<void(T)>(std::move(setter)), endValue}),
+                                       TweenChannel<T>{.setter = std::function<void(T)>(std::move(setter)),
+                                                       .getter = std::function<T()>(std::move(getter)),
+                                                       .requested = endValue}),
                     duration, false);
     }
     // Euler angles in degrees: each axis turns the short way to the end value, unless the tween is relative (then

@@ -37,37 +37,37 @@ struct TweenSlot {
                                  TweenChannel<Vector3>, TweenChannel<Vector4>, TweenChannel<Color>,
                                  TweenChannel<Quaternion>>;
 
+    // Field order follows use: the channel's setter and values, then what every step reads, then the rest.
     Channel channel;
-    std::unique_ptr<Callbacks> callbacks;
-    std::unique_ptr<AnimationCurve> curve;  // replaces the ease when set
-    ObjectHandle target;
-    uint64_t createdInPass = 0;
-
-    double delayElapsed = 0.0;
-    double position = 0.0;  // seconds into the current loop
-    int64_t completedLoops = 0;
-    float delay = 0.0f;
-    float duration = 0.0f;
-    float overshootOrAmplitude = EaseFunction::DefaultOvershoot;
-    float period = 0.0f;
-    int loops = 1;  // -1: forever
 
     uint32_t generation = 1;
     // Bumped by every jump (Restart, Goto): a step in progress sees it and stops.
     uint32_t epoch = 0;
-
     State state = State::Free;
-    Ease ease = Ease::OutQuad;
-    LoopType loopType = LoopType::Restart;
-    UpdateType updateType = UpdateType::Normal;
     bool paused = false;
-    bool ignoreTimeScale = false;
-    bool from = false;
-    bool relative = false;
-    bool shortestAngles = false;
     bool delayDone = false;
     bool valuesResolved = false;
     bool startNotified = false;
+    bool ignoreTimeScale = false;
+    bool from = false;
+    bool relative = false;
+    double position = 0.0;  // seconds into the current loop
+    int64_t completedLoops = 0;
+    float duration = 0.0f;
+    int loops = 1;  // -1: forever
+    UpdateType updateType = UpdateType::Normal;
+    Ease ease = Ease::OutQuad;
+    ObjectHandle target;
+    uint64_t createdInPass = 0;
+    std::unique_ptr<Callbacks> callbacks;
+    float overshootOrAmplitude = EaseFunction::DefaultOvershoot;
+    float period = 0.0f;
+    LoopType loopType = LoopType::Restart;
+    bool shortestAngles = false;
+
+    double delayElapsed = 0.0;
+    float delay = 0.0f;
+    std::unique_ptr<AnimationCurve> curve;  // replaces the ease when set
 };
 
 }  // namespace engine
