@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/content/Resources.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/ResetHooks.h"
 #include "platform/core/Scene.h"
 #include "platform/routines/RoutineScheduler.h"
@@ -16,6 +17,9 @@ DateTime DefaultCalendarStart() { return DateTime(2026, 1, 1, 0, 0, 0, DateTimeK
 }  // namespace
 
 Engine& Engine::Instance() {
+    // The registry must outlive the engine, whose destructor frees the objects: construct it first.
+    static ObjectRegistry& registry = ObjectRegistry::Instance();
+    (void)registry;
     static Engine engine;
     return engine;
 }

@@ -332,6 +332,8 @@ void Scene::Clear() {
 SceneObject* Scene::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,
                                const Vector3* position, const Quaternion* rotation) {
     std::vector<SceneObject*> sources = original.Hierarchy(true);
+    // A copy made under a template becomes part of that template (as Create does), not an orphan outside both.
+    const bool asTemplate = parent && parent->sceneObject().isTemplate_;
     std::unordered_map<const Object*, Object*> copies;
     std::vector<std::pair<Component*, Component*>> pairs;
 
@@ -345,6 +347,7 @@ SceneObject* Scene::Instantiate(const SceneObject& original, Transform* parent, 
         copy->SetName(source->name());
         copy->layer_ = source->layer_;
         copy->activeSelf_ = source->activeSelf_;
+        copy->isTemplate_ = asTemplate;
         copy->transform_ = static_cast<Transform*>(AddComponent(*copy, std::make_unique<Transform>()));
         if (copyParent) {
             copy->transform_->parent_ = copyParent;
@@ -472,12 +475,16 @@ void Scene::RunFixedUpdate() {
 
 template <class F>
 void Scene::ForEachAwokenActive(F&& f) {
-    std::vector<Ref<Component>> targets;
+    std::vector<Component*> found;
     Registry().ForEach([&](Object& o) {
         if (auto* c = dynamic_cast<Component*>(&o))
             if (c->awoken_ && c->sceneObject().IsInScene() && c->sceneObject().activeInHierarchy())
-                targets.emplace_back(c);
+                found.push_back(c);
     });
+    // Registry slots are reused, so slot order is not creation order; instance ids are.
+    std::sort(found.begin(), found.end(),
+              [](const Component* a, const Component* b) { return a->GetInstanceID() < b->GetInstanceID(); });
+    std::vector<Ref<Component>> targets(found.begin(), found.end());
     for (const Ref<Component>& ref : targets)
         if (Component* c = ref.Get()) f(*c);
 }

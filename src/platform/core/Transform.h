@@ -60,11 +60,11 @@ public:
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
+    // Each setter turns from the unturned pose (as the game expects), so the direction reads back as set; composing
+    // with the current rotation would not.
     void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
-    void SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up) * rotation()); }
-    void SetRight(const Vector3& right) {
-        SetRotation(Quaternion::FromToRotation(Vector3::right(), right) * rotation());
-    }
+    void SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
+    void SetRight(const Vector3& right) { SetRotation(Quaternion::FromToRotation(Vector3::right(), right)); }
 
     const Matrix4x4& localToWorldMatrix() const;
     const Matrix4x4& worldToLocalMatrix() const;

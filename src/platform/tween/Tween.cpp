@@ -18,7 +18,9 @@ TweenSlot* Tween::Resolve(TweenManager** managerOut) const {
 
 // Settings
 
-Tween Tween::SetEase(Ease ease) const { return SetEase(ease, EaseFunction::DefaultOvershoot, 0.0f); }
+Tween Tween::SetEase(Ease ease) const {
+    return SetEase(ease, EaseFunction::DefaultOvershoot, 0.0f);
+}
 
 Tween Tween::SetEase(Ease ease, float overshootOrAmplitude, float period) const {
     TweenSlot* slot = Resolve();
@@ -68,7 +70,9 @@ Tween Tween::SetUpdate(bool ignoreTimeScale) const {
     return *this;
 }
 
-Tween Tween::SetUpdate(UpdateType type, bool ignoreTimeScale) const { return SetUpdate(type).SetUpdate(ignoreTimeScale); }
+Tween Tween::SetUpdate(UpdateType type, bool ignoreTimeScale) const {
+    return SetUpdate(type).SetUpdate(ignoreTimeScale);
+}
 
 Tween Tween::SetRelative(bool relative) const {
     TweenSlot* slot = Resolve();
@@ -183,7 +187,9 @@ void Tween::Goto(float seconds) const {
 
 // Queries
 
-bool Tween::IsActive() const { return Resolve() != nullptr; }
+bool Tween::IsActive() const {
+    return Resolve() != nullptr;
+}
 
 bool Tween::IsPlaying() const {
     TweenSlot* slot = Resolve();

@@ -17,9 +17,9 @@ namespace engine {
 
 // The value types a tween can drive through a getter and a setter.
 template <class T>
-concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> ||
-                     std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> || std::is_same_v<T, Color> ||
-                     std::is_same_v<T, Quaternion>;
+concept TweenValue =
+    std::is_same_v<T, float> || std::is_same_v<T, int> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
+    std::is_same_v<T, Vector4> || std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
 
 // How a tween reaches and writes one value: the caller's getter and setter, the value it asked for, and the
 // start and end worked out when the tween first steps.
@@ -63,6 +63,7 @@ T Offset(const T& base, const T& offset) {
 template <class T>
 T Repeated(const T& start, const T& end, int64_t loops) {
     if (loops == 0) return start;
+    if (loops == 1) return end;  // exact, as arithmetic would not be
     if constexpr (std::is_same_v<T, Quaternion>) {
         float angle = 0.0f;
         Vector3 axis;

@@ -30,12 +30,20 @@ std::vector<TweenManager*>& Managers() {
 }
 
 // NaN fails the comparison, so it counts as 0 too.
-double SafeDelta(float delta) { return delta > 0.0f ? std::min<double>(delta, kMaxDelta) : 0.0; }
-float SafeSeconds(float seconds) { return seconds > 0.0f ? seconds : 0.0f; }
+double SafeDelta(float delta) {
+    return delta > 0.0f ? std::min<double>(delta, kMaxDelta) : 0.0;
+}
+float SafeSeconds(float seconds) {
+    return seconds > 0.0f ? seconds : 0.0f;
+}
 
-uint32_t NextGeneration(uint32_t generation) { return generation + 1 == 0 ? 1 : generation + 1; }
+uint32_t NextGeneration(uint32_t generation) {
+    return generation + 1 == 0 ? 1 : generation + 1;
+}
 
-bool IsZeroLength(double duration) { return duration <= kTimeEpsilon; }
+bool IsZeroLength(double duration) {
+    return duration <= kTimeEpsilon;
+}
 
 float EasedFraction(const TweenSlot& slot, int64_t loop) {
     const double duration = slot.duration;
@@ -55,9 +63,13 @@ float EasedFraction(const TweenSlot& slot, int64_t loop) {
 
 // Lifetime
 
-TweenManager::TweenManager() : id_(static_cast<uint32_t>(Managers().size())) { Managers().push_back(this); }
+TweenManager::TweenManager() : id_(static_cast<uint32_t>(Managers().size())) {
+    Managers().push_back(this);
+}
 
-TweenManager::~TweenManager() { Managers()[id_] = nullptr; }
+TweenManager::~TweenManager() {
+    Managers()[id_] = nullptr;
+}
 
 TweenManager* TweenManager::FromId(uint32_t id) {
     const auto& managers = Managers();
@@ -103,10 +115,10 @@ Tween TweenManager::Make(TweenSlot::Channel channel, float duration, bool shorte
     if (free_.empty()) {
         const auto base = static_cast<uint32_t>(chunks_.size() * kChunkSize);
         chunks_.push_back(std::make_unique<Chunk>());
-        // Lowest indices first, so a small pool stays packed at the front.
         // Reserved now so that ending and recycling tweens never allocates.
         free_.reserve(chunks_.size() * kChunkSize);
         pendingFree_.reserve(chunks_.size() * kChunkSize);
+        // Lowest indices first, so a small pool stays packed at the front.
         for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
     }
     const uint32_t index = free_.back();
@@ -126,11 +138,11 @@ Tween TweenManager::Make(TweenSlot::Channel channel, float duration, bool shorte
 
 Tween TweenManager::ToEulerAngles(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                                   Vector3 endValue, float duration) {
-    return Make(TweenSlot::Channel(std::in_place_type<TweenChannel<Vector3>>,
-                                   TweenChannel<Vector3>{.setter = std::move(setter),
-                                                         .getter = std::move(getter),
-                                                         .requested = endValue}),
-                duration, true);
+    return Make(
+        TweenSlot::Channel(
+            std::in_place_type<TweenChannel<Vector3>>,
+            TweenChannel<Vector3>{.setter = std::move(setter), .getter = std::move(getter), .requested = endValue}),
+        duration, true);
 }
 
 Tween TweenManager::Delay(float seconds, std::function<void()> callback, bool ignoreTimeScale) {
@@ -164,7 +176,8 @@ void TweenManager::Update(UpdateType type, float scaledDelta, float unscaledDelt
             Step(entry.index, slot.ignoreTimeScale ? unscaled : scaled);
         }
     }
-    if (busy_ == 0 && deadEntries_ > 0) CompactOrder();
+    // Dead entries cost little to skip, so the list is only squeezed once they are a good share of it.
+    if (busy_ == 0 && deadEntries_ > order_.size() / 8) CompactOrder();
 }
 
 void TweenManager::Clear() {

@@ -22,6 +22,10 @@ namespace engine {
 template <class Getter>
 using TweenValueOf = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
 
+// A setter that takes the value of a getter, when that value is one a tween can drive.
+template <class Setter, class Getter>
+concept TweenSetterFor = TweenValue<TweenValueOf<Getter>> && std::is_invocable_v<Setter&, TweenValueOf<Getter>>;
+
 // Owns and steps every tween. Tweens live in a pool of fixed chunks whose slots are recycled; handles (Tween) reach
 // them by index and generation. A tween's callbacks may make, kill or complete any tween, itself included.
 class TweenManager {
@@ -44,8 +48,7 @@ public:
     // inside the call that makes it: even a zero-length one reaches its end at the next update. The default ease
     // is OutQuad. An empty getter or setter is logged and gives an inert handle.
     // Supported values: float, int (rounded to the nearest), Vector2, Vector3, Vector4, Color, Quaternion (slerp).
-    template <class Getter, class Setter>
-        requires TweenValue<TweenValueOf<Getter>> && std::is_invocable_v<Setter&, TweenValueOf<Getter>>
+    template <class Getter, TweenSetterFor<Getter> Setter>
     Tween To(Getter getter, Setter setter, TweenValueOf<Getter> endValue, float duration) {
         using T = TweenValueOf<Getter>;
         return Make(TweenSlot::Channel(std::in_place_type<TweenChannel<T>>,

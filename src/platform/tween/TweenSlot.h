@@ -33,9 +33,9 @@ struct TweenSlot {
         std::function<void()> onKill;
     };
 
-    using Channel = std::variant<std::monostate, TweenChannel<float>, TweenChannel<int>, TweenChannel<Vector2>,
-                                 TweenChannel<Vector3>, TweenChannel<Vector4>, TweenChannel<Color>,
-                                 TweenChannel<Quaternion>>;
+    using Channel =
+        std::variant<std::monostate, TweenChannel<float>, TweenChannel<int>, TweenChannel<Vector2>,
+                     TweenChannel<Vector3>, TweenChannel<Vector4>, TweenChannel<Color>, TweenChannel<Quaternion>>;
 
     // Field order follows use: the channel's setter and values, then what every step reads, then the rest.
     Channel channel;

@@ -82,8 +82,12 @@ TEST(ListUtillsTest, AddAppendsInOrderEvenToItself) {
 
 TEST(ListUtillsTest, ToJoinedString) {
     const std::vector<int> list{1, 2, 3};
-    EXPECT_EQ(ListUtills::ToJoinedString(list, [](int i) { return std::to_string(i * 10); }, ", "), "10, 20, 30");
-    EXPECT_EQ(ListUtills::ToJoinedString(std::vector<int>{}, [](int i) { return std::to_string(i); }, ", "), "");
+    EXPECT_EQ(ListUtills::ToJoinedString(
+                  list, [](int i) { return std::to_string(i * 10); }, ", "),
+              "10, 20, 30");
+    EXPECT_EQ(ListUtills::ToJoinedString(
+                  std::vector<int>{}, [](int i) { return std::to_string(i); }, ", "),
+              "");
 }
 
 class ListUtillsRandomTest : public test::EngineTest {};

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -75,6 +77,15 @@ protected:
         std::vector<std::string> calls = std::move(Calls());
         Calls().clear();
         return calls;
+    }
+    // The same, keeping only the callbacks named.
+    std::vector<std::string> Take(std::initializer_list<std::string_view> only) {
+        std::vector<std::string> kept;
+        for (std::string& call : Take()) {
+            std::string_view callback = std::string_view(call).substr(call.rfind('.') + 1);
+            if (std::find(only.begin(), only.end(), callback) != only.end()) kept.push_back(std::move(call));
+        }
+        return kept;
     }
 
     static Ref<SceneObject> Make(const std::string& name, Ref<SceneObject> parent = nullptr) {
@@ -154,7 +165,7 @@ TEST_F(LifecycleTest, DisabledBehaviourGetsAwakeButNoOnEnableAndStartsWhenFirstE
     probe->SetEnabled(true);
     EXPECT_THAT(Take(), ElementsAre("A.OnEnable"));
     Step();
-    EXPECT_THAT(Take(), ElementsAre("A.Start", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, BehaviourDisabledBeforeItsStartGetsStartWhenNextEnabled) {
@@ -165,11 +176,11 @@ TEST_F(LifecycleTest, BehaviourDisabledBeforeItsStartGetsStartWhenNextEnabled) {
 
     probe->SetEnabled(true);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("A.OnEnable", "A.Start", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
     probe->SetEnabled(false);
     probe->SetEnabled(true);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("A.OnDisable", "A.OnEnable", "A.Update", "A.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("A.OnDisable", "A.OnEnable", "A.FixedUpdate", "A.Update", "A.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, BehaviourDisablingItselfInAwakeGetsNoOnEnable) {
@@ -281,9 +292,11 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateWaitsForTheNextFrame) {
     };
 
     Step();
-    EXPECT_THAT(Take(), ElementsAre("S.Update", "N.Awake", "N.OnEnable", "S.Quiet.Awake", "S.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("S.FixedUpdate", "S.Update", "N.Awake", "N.OnEnable", "S.Quiet.Awake",
+                                    "S.LateUpdate"));
     Step();
-    EXPECT_THAT(Take(), ElementsAre("N.Start", "S.Update", "N.Update", "S.LateUpdate", "N.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("N.Start", "S.FixedUpdate", "N.FixedUpdate", "S.Update", "N.Update",
+                                    "S.LateUpdate", "N.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentEnabledDuringStartStartsInTheSamePass) {
@@ -306,7 +319,7 @@ TEST_F(LifecycleTest, BehaviourDisabledDuringUpdateMissesTheRestOfTheFrame) {
     first->on["Update"] = [second] { second->SetEnabled(false); };
 
     Step();
-    EXPECT_THAT(Take(), ElementsAre("A.Update", "B.OnDisable", "A.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "A.LateUpdate"));
 }
 
 // ---- Destroy ----------------------------------------------------------------------------------------------------
@@ -331,8 +344,8 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameThenEveryRefReadsNull) 
     const size_t liveBefore = engine::ObjectRegistry::Instance().LiveCount();
 
     Step();
-    EXPECT_THAT(Take(), ElementsAre("K.Update", "V.Update", "K.LateUpdate", "V.LateUpdate", "V.OnDisable",
-                                    "V.OnDestroy"));
+    EXPECT_THAT(Take(), ElementsAre("K.FixedUpdate", "V.FixedUpdate", "K.Update", "V.Update", "K.LateUpdate",
+                                    "V.LateUpdate", "V.OnDisable", "V.OnDestroy"));
     EXPECT_TRUE(aliveInLateUpdate);
     EXPECT_TRUE(victim == nullptr);
     EXPECT_TRUE(probe == nullptr);
@@ -359,7 +372,7 @@ TEST_F(LifecycleTest, DestroyingAHierarchyDisablesEverythingBeforeAnyOnDestroy) 
     Take();
     engine::Destroy(parent);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
+    EXPECT_THAT(Take({"OnDisable", "OnDestroy"}), ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
     EXPECT_TRUE(child == nullptr);
 }
 
@@ -372,7 +385,7 @@ TEST_F(LifecycleTest, DestroyingTwiceOrAfterDeathIsHarmless) {
     engine::Destroy(probe);  // its object goes anyway
     engine::Destroy(victim, 0.5f);
     Step();
-    EXPECT_THAT(Take(), ElementsAre("V.OnDisable", "V.OnDestroy"));
+    EXPECT_THAT(Take({"OnDisable", "OnDestroy"}), ElementsAre("V.OnDisable", "V.OnDestroy"));
 
     engine::Destroy(victim);
     engine::Destroy(probe);
@@ -391,7 +404,7 @@ TEST_F(LifecycleTest, DestroyingOneComponentLeavesTheObjectAndItsOtherComponents
     engine::Destroy(doomed);
     EXPECT_EQ(o->GetComponent<LifeProbe>(), doomed.Get());  // still there until the end of the frame
     Step();
-    EXPECT_THAT(Take(), ElementsAre("O.Update", "O.LateUpdate", "O.OnDisable", "O.OnDestroy"));
+    EXPECT_THAT(Take(), ElementsAre("O.FixedUpdate", "O.Update", "O.LateUpdate", "O.OnDisable", "O.OnDestroy"));
     EXPECT_TRUE(doomed == nullptr);
     EXPECT_TRUE(kept != nullptr);
     EXPECT_EQ(o->GetComponent<LifeProbe>(), nullptr);
@@ -473,7 +486,8 @@ TEST_F(LifecycleTest, WhatOnDestroyDestroysGoesInTheSamePass) {
     Take();
     engine::Destroy(&first->sceneObject());
     Step();
-    EXPECT_THAT(Take(), ElementsAre("First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"));
+    EXPECT_THAT(Take({"OnDisable", "OnDestroy"}),
+                ElementsAre("First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"));
     EXPECT_TRUE(second == nullptr);
 }
 

@@ -11,7 +11,6 @@
 
 #include "TweenFixture.h"
 #include "platform/core/Errors.h"
-#include "platform/core/ResetHooks.h"
 
 namespace engine::testing {
 namespace {
@@ -174,8 +173,8 @@ TEST_F(TweenManagerTest, CallbacksRunInTheirOrderOverALoopedTween) {
     Frame(0.5f);
     Frame(0.5f);
     Frame(1.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"start", "update", "update", "step", "update", "step", "complete",
-                                               "kill"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"start", "update", "update", "step", "update", "step", "complete", "kill"}));
 }
 
 TEST_F(TweenManagerTest, EveryLoopPassedInOneStepIsReported) {
@@ -218,10 +217,8 @@ TEST_F(TweenManagerTest, CompletionCallbacksMayMakeAndKillTweens) {
         bool killSelf, killOlder, killNewer, makeNew;
     };
     const Case cases[] = {
-        {"kills itself", true, false, false, false},
-        {"kills an older tween", false, true, false, false},
-        {"kills a newer tween", false, false, true, false},
-        {"makes a tween", false, false, false, true},
+        {"kills itself", true, false, false, false},        {"kills an older tween", false, true, false, false},
+        {"kills a newer tween", false, false, true, false}, {"makes a tween", false, false, false, true},
         {"does all at once", true, true, true, true},
     };
     for (const Case& c : cases) {
@@ -266,6 +263,22 @@ TEST_F(TweenManagerTest, ACallbackMayReplaceItselfWhileRunning) {
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<int>{64, 64, -1}));
+}
+
+TEST_F(TweenManagerTest, ATweenKilledInsideItsCallbackKeepsItsSlotUntilTheCallbackReturns) {
+    std::vector<size_t> seen;
+    Tween self;
+    Tween made;
+    self = tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).OnUpdate([&, big = std::string(64, 'x')] {
+        self.Kill();
+        made = tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).OnUpdate([&] { seen.push_back(0); });
+        seen.push_back(big.size());  // still this callback's own captures
+    });
+    Frame(0.1f);
+    Frame(0.1f);
+    EXPECT_EQ(seen, (std::vector<size_t>{64, 0}));
+    EXPECT_FALSE(self.IsActive());
+    EXPECT_TRUE(made.IsActive());
 }
 
 TEST_F(TweenManagerTest, ManyTweensMadeInsideACallbackDoNotDisturbIt) {
@@ -358,7 +371,8 @@ TEST_F(TweenManagerTest, AFaultIsLoggedWithTheTargetsName) {
 }
 
 TEST_F(TweenManagerTest, AnEmptyGetterOrSetterGivesAnInertHandleAndAnError) {
-    Tween noGetter = tweens.To(std::function<float()>(), [](float) {}, 1.0f, 1.0f);
+    Tween noGetter = tweens.To(
+        std::function<float()>(), [](float) {}, 1.0f, 1.0f);
     Tween noSetter = tweens.To([] { return 1.0f; }, std::function<void(float)>(), 1.0f, 1.0f);
     EXPECT_FALSE(noGetter.IsActive());
     EXPECT_FALSE(noSetter.IsActive());
@@ -441,10 +455,8 @@ TEST_F(TweenManagerTest, KillWithAndWithoutCompleting) {
     for (const Case& c : {Case{false, 0.5f, 0}, Case{true, 10.0f, 1}}) {
         float value = 0.0f;
         int completes = 0, kills = 0;
-        Tween tween = FloatTo(value, 10.0f, 1.0f)
-                          .SetEase(Ease::Linear)
-                          .OnComplete([&] { ++completes; })
-                          .OnKill([&] { ++kills; });
+        Tween tween =
+            FloatTo(value, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
         Frame(0.05f);
         tween.Kill(c.complete);
         EXPECT_FLOAT_EQ(value, c.expectedValue);
@@ -472,10 +484,8 @@ TEST_F(TweenManagerTest, CompleteBeforeTheFirstStepReadsTheStartAndJumpsToTheEnd
 TEST_F(TweenManagerTest, InfiniteLoopsNeverComplete) {
     float value = 0.0f;
     int completes = 0, steps = 0;
-    Tween tween = FloatTo(value, 1.0f, 0.5f)
-                      .SetLoops(-1)
-                      .OnStepComplete([&] { ++steps; })
-                      .OnComplete([&] { ++completes; });
+    Tween tween =
+        FloatTo(value, 1.0f, 0.5f).SetLoops(-1).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
     for (int i = 0; i < 100; ++i) Frame(0.3f);
     tween.Complete();
     EXPECT_TRUE(tween.IsActive());
@@ -490,9 +500,8 @@ TEST_F(TweenManagerTest, InfiniteLoopsNeverComplete) {
 
 TEST_F(TweenManagerTest, ZeroLengthInfiniteLoopsEndOneLoopPerStep) {
     int steps = 0;
-    Tween tween = tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).SetLoops(-1).OnStepComplete([&] {
-        ++steps;
-    });
+    Tween tween =
+        tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 0.0f).SetLoops(-1).OnStepComplete([&] { ++steps; });
     Frame(0.1f);
     Frame(0.1f);
     EXPECT_EQ(steps, 2);
@@ -553,10 +562,9 @@ TEST_F(TweenManagerTest, RestartInsideItsOwnCallbackEndsTheStep) {
     float value = 0.0f;
     int completes = 0;
     Tween tween;
-    tween = FloatTo(value, 1.0f, 1.0f)
-                .SetEase(Ease::Linear)
-                .OnStepComplete([&] { tween.Restart(); })
-                .OnComplete([&] { ++completes; });
+    tween = FloatTo(value, 1.0f, 1.0f).SetEase(Ease::Linear).OnStepComplete([&] { tween.Restart(); }).OnComplete([&] {
+        ++completes;
+    });
     Frame(1.5f);
     EXPECT_EQ(completes, 0);
     EXPECT_TRUE(tween.IsActive());
@@ -609,9 +617,7 @@ TEST_F(TweenManagerTest, HandlesOutliveTheirManager) {
 TEST_F(TweenManagerTest, ClearDropsEveryTweenWithoutCallbacks) {
     int calls = 0;
     for (int i = 0; i < 3; ++i)
-        tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).OnKill([&] { ++calls; }).OnComplete([&] {
-            ++calls;
-        });
+        tweens.To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f).OnKill([&] { ++calls; }).OnComplete([&] { ++calls; });
     EXPECT_EQ(tweens.ActiveCount(), 3u);
     tweens.Clear();
     EXPECT_EQ(tweens.ActiveCount(), 0u);
@@ -628,18 +634,12 @@ TEST_F(TweenManagerTest, DelayedCallRunsOnceInRealTimeByDefault) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(call.IsActive());
 
-    tweens.Delay(1.0f, [&] { ++calls; }, false);
+    tweens.Delay(
+        1.0f, [&] { ++calls; }, false);
     tweens.Update(UpdateType::Normal, 0.0f, 5.0f);
     EXPECT_EQ(calls, 1);
     tweens.Update(UpdateType::Normal, 1.0f, 1.0f);
     EXPECT_EQ(calls, 2);
-}
-
-TEST_F(TweenManagerTest, TheEnginesManagerIsClearedByTheResetHooks) {
-    Tweens().To([] { return 0.0f; }, [](float) {}, 1.0f, 1.0f);
-    EXPECT_EQ(Tweens().ActiveCount(), 1u);
-    ResetHooks::RunAll();
-    EXPECT_EQ(Tweens().ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -161,8 +161,7 @@ TEST_F(TweenValuesTest, VectorAndColorTweensMoveEveryComponent) {
 
 TEST_F(TweenValuesTest, QuaternionTweensSlerp) {
     Quaternion rotation = Quaternion::identity();
-    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 90.0f, 0.0f),
-              1.0f)
+    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 90.0f, 0.0f), 1.0f)
         .SetEase(Ease::Linear);
     Frame(0.5f);
     EXPECT_NEAR(Quaternion::Angle(rotation, Quaternion::Euler(0.0f, 45.0f, 0.0f)), 0.0f, 0.01f);
@@ -221,8 +220,7 @@ TEST_F(TweenValuesTest, RelativeEndsAreOffsetsFromTheStart) {
 
 TEST_F(TweenValuesTest, RelativeRotationTurnsFurther) {
     Quaternion rotation = Quaternion::Euler(0.0f, 30.0f, 0.0f);
-    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 60.0f, 0.0f),
-              1.0f)
+    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 60.0f, 0.0f), 1.0f)
         .SetRelative();
     Frame(1.0f);
     EXPECT_TRUE(rotation == Quaternion::Euler(0.0f, 90.0f, 0.0f));
@@ -284,8 +282,7 @@ TEST_F(TweenValuesTest, IncrementalLoopsKeepAddingForever) {
 
 TEST_F(TweenValuesTest, IncrementalRotationTurnsAgainEachLoop) {
     Quaternion rotation = Quaternion::identity();
-    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 30.0f, 0.0f),
-              1.0f)
+    tweens.To([&] { return rotation; }, [&](Quaternion q) { rotation = q; }, Quaternion::Euler(0.0f, 30.0f, 0.0f), 1.0f)
         .SetLoops(3, LoopType::Incremental);
     Frame(5.0f);
     EXPECT_TRUE(rotation == Quaternion::Euler(0.0f, 90.0f, 0.0f));

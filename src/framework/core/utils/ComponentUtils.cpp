@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view kClone = "(Clone)";
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 Transform* FindActiveContaining(Transform& transform, std::string_view text) {
     if (!transform.sceneObject().activeInHierarchy()) return nullptr;
@@ -25,7 +27,9 @@ Transform* FindActiveContaining(Transform& transform, std::string_view text) {
 
 }  // namespace
 
-std::string ComponentUtils::OriginalName(const engine::Object& object) { return OriginalName(object.name()); }
+std::string ComponentUtils::OriginalName(const engine::Object& object) {
+    return OriginalName(object.name());
+}
 
 std::string ComponentUtils::OriginalName(std::string_view name) {
     std::string result;
@@ -59,4 +63,3 @@ Transform* ComponentUtils::FindChildRecursively(Transform& transform, std::strin
 }
 
 }  // namespace game
-

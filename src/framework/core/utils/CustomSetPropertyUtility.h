@@ -25,10 +25,10 @@ public:
     // For nullable handles (Ref, pointers, shared pointers): unchanged when both are null or both are the same
     // object. A destroyed object reads as null here, as its Ref does.
     template <class T>
-        requires requires(const T& a, const T& b) {
-            { a == nullptr } -> std::convertible_to<bool>;
-            { a == b } -> std::convertible_to<bool>;
-        }
+    requires requires(const T& a, const T& b) {
+        { a == nullptr } -> std::convertible_to<bool>;
+        { a == b } -> std::convertible_to<bool>;
+    }
     static bool SetClass(T& currentValue, const T& newValue) {
         const bool currentNull = currentValue == nullptr;
         const bool newNull = newValue == nullptr;

@@ -7,13 +7,21 @@ namespace game {
 
 using engine::Layers;
 
-int LayerUtills::GetLayer(std::string_view name) { return Layers::NameToLayer(name); }
+int LayerUtills::GetLayer(std::string_view name) {
+    return Layers::NameToLayer(name);
+}
 
-std::string LayerUtills::GetLayer(int index) { return std::string(Layers::LayerToName(index)); }
+std::string LayerUtills::GetLayer(int index) {
+    return std::string(Layers::LayerToName(index));
+}
 
-int LayerUtills::GetLayerMask(std::string_view name) { return Layers::GetMask({name}); }
+int LayerUtills::GetLayerMask(std::string_view name) {
+    return Layers::GetMask({name});
+}
 
-int LayerUtills::GetLayerMask(std::initializer_list<std::string_view> names) { return Layers::GetMask(names); }
+int LayerUtills::GetLayerMask(std::initializer_list<std::string_view> names) {
+    return Layers::GetMask(names);
+}
 
 int LayerUtills::GetLayerMask(std::span<const std::string> names) {
     int mask = 0;

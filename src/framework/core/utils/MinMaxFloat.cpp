@@ -4,11 +4,17 @@
 
 namespace game {
 
-float MinMaxFloat::RandomValue() const { return RandomSource().Range(Min, Max); }
+float MinMaxFloat::RandomValue() const {
+    return RandomSource().Range(Min, Max);
+}
 
-float MinMaxFloat::Clamp(float value) const { return Mathf::Clamp(value, Min, Max); }
+float MinMaxFloat::Clamp(float value) const {
+    return Mathf::Clamp(value, Min, Max);
+}
 
-float MinMaxFloat::ValueByRatio(float ratio) const { return Min + (Max - Min) * ratio; }
+float MinMaxFloat::ValueByRatio(float ratio) const {
+    return Min + (Max - Min) * ratio;
+}
 
 float MinMaxFloat::RatioByValue(float value) const {
     if (Max == Min) return 0.0f;

@@ -17,7 +17,9 @@ int MinMaxInt::RandomValue() const {
     return RandomSource().Range(Min, Max);
 }
 
-int MinMaxInt::Clamp(int value) const { return Mathf::Clamp(value, Min, Max); }
+int MinMaxInt::Clamp(int value) const {
+    return Mathf::Clamp(value, Min, Max);
+}
 
 int MinMaxInt::ValueByRatio(float ratio, ValueRoundType roundType) const {
     // In float from the start: Max - Min can overflow an int.

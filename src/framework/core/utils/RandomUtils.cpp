@@ -4,6 +4,8 @@
 
 namespace game {
 
-bool RandomUtils::RandomBool() { return RandomSource().Range(0, 2) == 0; }
+bool RandomUtils::RandomBool() {
+    return RandomSource().Range(0, 2) == 0;
+}
 
 }  // namespace game

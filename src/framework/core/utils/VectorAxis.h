@@ -18,7 +18,9 @@ constexpr VectorAxis operator|(VectorAxis a, VectorAxis b) {
 constexpr VectorAxis operator&(VectorAxis a, VectorAxis b) {
     return static_cast<VectorAxis>(static_cast<int>(a) & static_cast<int>(b));
 }
-constexpr bool HasAxis(VectorAxis axes, VectorAxis axis) { return (axes & axis) == axis; }
+constexpr bool HasAxis(VectorAxis axes, VectorAxis axis) {
+    return (axes & axis) == axis;
+}
 
 }  // namespace game
 

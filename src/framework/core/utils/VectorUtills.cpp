@@ -52,9 +52,13 @@ bool VectorUtills::IsEquals(const Vector3& a, const Vector3& b, float accuracy) 
     return IsEquals(a, b, VectorAxis::X | VectorAxis::Y | VectorAxis::Z, accuracy);
 }
 
-Vector3 VectorUtills::Invert(const Vector3& vector) { return {1.0f / vector.x, 1.0f / vector.y, 1.0f / vector.z}; }
+Vector3 VectorUtills::Invert(const Vector3& vector) {
+    return {1.0f / vector.x, 1.0f / vector.y, 1.0f / vector.z};
+}
 
-int VectorUtills::ToHashValue(float f) { return engine::Mathf::CeilToInt(f); }
+int VectorUtills::ToHashValue(float f) {
+    return engine::Mathf::CeilToInt(f);
+}
 
 std::string VectorUtills::Hash(const Vector2& vector) {
     return std::to_string(ToHashValue(vector.x)) + "_" + std::to_string(ToHashValue(vector.y));
