@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/ObjectRegistry.h"
 #include "platform/core/Ref.h"
 
@@ -22,6 +23,8 @@ namespace engine {
 // - A member handler whose owner Object is destroyed is skipped and dropped. A lambda handler always runs (it must
 //   capture Refs or values, never a raw `this`).
 // - An exception from a handler ends the raise and reaches the raiser.
+// - An empty handler is not subscribed (token 0), so a raise never meets one; neither is a null owner or method,
+//   which is also logged, as it is always a caller's mistake.
 template <class... Args>
 class Event {
 public:
@@ -35,6 +38,7 @@ public:
     Event& operator=(Event&&) noexcept = default;
 
     Token Add(Handler handler) {
+        if (!handler) return 0;
         Entry entry;
         entry.token = nextToken_++;
         entry.handler = std::move(handler);
@@ -45,6 +49,10 @@ public:
     template <class T, class M>
         requires std::is_member_function_pointer_v<M>
     Token Add(T* owner, M method) {
+        if (!owner || !method) {
+            Debug::LogError("Event: a member handler needs an owner and a method; not subscribed");
+            return 0;
+        }
         Entry entry;
         entry.token = nextToken_++;
         entry.key = KeyOf(owner, method);

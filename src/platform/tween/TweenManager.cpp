@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/ObjectRegistry.h"
-#include "platform/core/ResetHooks.h"
 
 namespace engine {
 
@@ -85,15 +85,7 @@ TweenManager::BusyScope::~BusyScope() {
     if (--manager_.busy_ == 0) manager_.Collect();
 }
 
-TweenManager& Tweens() {
-    static TweenManager manager;
-    static const bool resetHooked = [] {
-        ResetHooks::Add([] { manager.Clear(); });
-        return true;
-    }();
-    (void)resetHooked;
-    return manager;
-}
+TweenManager& Tweens() { return Engine::Instance().tweens(); }
 
 // Makers
 

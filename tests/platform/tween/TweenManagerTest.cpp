@@ -329,17 +329,15 @@ TEST_F(TweenManagerTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
         };
         float value = 0.0f;
         std::vector<std::string> calls;
-        Tween tween = tweens
-                          .To(
-                              [&] {
-                                  maybeThrow(Thrower::Getter);
-                                  return value;
-                              },
-                              [&](float v) {
-                                  maybeThrow(Thrower::Setter);
-                                  value = v;
-                              },
-                              1.0f, 1.0f)
+        auto get = [&] {
+            maybeThrow(Thrower::Getter);
+            return value;
+        };
+        auto set = [&](float v) {
+            maybeThrow(Thrower::Setter);
+            value = v;
+        };
+        Tween tween = tweens.To(get, set, 1.0f, 1.0f)
                           .OnStart([&] { calls.push_back("start"), maybeThrow(Thrower::OnStart); })
                           .OnUpdate([&] { calls.push_back("update"), maybeThrow(Thrower::OnUpdate); })
                           .OnStepComplete([&] { calls.push_back("step"), maybeThrow(Thrower::OnStepComplete); })
@@ -354,7 +352,7 @@ TEST_F(TweenManagerTest, AThrowingCallbackIsLoggedAndTheTweenGoesOn) {
         EXPECT_EQ(exceptions[0].message, "boom");
         EXPECT_EQ(exceptions[0].exceptionKind, "runtime_error");
         EXPECT_EQ(exceptions[0].context, "Tween");
-        // A failed read leaves nothing to move from, so the tween holds its end value throughout.
+        // A failed read leaves nothing to move from (the end value is held); a failed write leaves the value alone.
         EXPECT_EQ(value, thrower == Thrower::Setter ? 0.0f : 1.0f);
     }
 }

@@ -9,7 +9,9 @@ namespace game {
 
 namespace {
 // NaN would never be reached and a negative wait means "now"; both wait the shortest time a delay can: one frame.
-double WaitSeconds(float delay) { return std::isnan(delay) || delay < 0 ? 0.0 : static_cast<double>(delay); }
+double WaitSeconds(float delay) {
+    return std::isnan(delay) || delay < 0 ? 0.0 : static_cast<double>(delay);
+}
 }  // namespace
 
 engine::Routine DelayManager::WaitThenCall(WaitInstruction instruction, Callback callback) {
@@ -47,7 +49,9 @@ engine::RoutineHandle DelayManager::ExecuteInNFrames(int framesCount, Callback c
     return StartRoutine(CountFramesThenCall(framesCount, std::move(callback)));
 }
 
-engine::RoutineHandle DelayManager::ExecuteRoutine(engine::Routine routine) { return StartRoutine(std::move(routine)); }
+engine::RoutineHandle DelayManager::ExecuteRoutine(engine::Routine routine) {
+    return StartRoutine(std::move(routine));
+}
 
 void DelayManager::ExecuteRoutine(WaitInstruction instruction, Callback callback) {
     StartRoutine(WaitThenCall(std::move(instruction), std::move(callback)));
@@ -62,7 +66,9 @@ void DelayManager::WaitAll(std::vector<engine::RoutineHandle> handles, Callback 
     StartRoutine(WaitAllThenCall(std::move(handles), std::move(callback)));
 }
 
-void DelayManager::ExecuteBeforeLateUpdate(Callback callback) { _beforeLateUpdateCallbacks.push_back(std::move(callback)); }
+void DelayManager::ExecuteBeforeLateUpdate(Callback callback) {
+    _beforeLateUpdateCallbacks.push_back(std::move(callback));
+}
 
 void DelayManager::StopExecuter(engine::RoutineHandle handle) {
     if (handle) StopRoutine(handle);

@@ -20,7 +20,8 @@ void EventsManager::Unsubscribe(std::string_view key, IEventHandler* eventHandle
     auto it = _handlersDictionary.find(key);
     if (it == _handlersDictionary.end() || !eventHandler) return;
     Subscriptions& list = it->second;
-    auto found = std::find_if(list.begin(), list.end(), [&](const auto& info) { return info->Handler == eventHandler; });
+    auto found =
+        std::find_if(list.begin(), list.end(), [&](const auto& info) { return info->Handler == eventHandler; });
     if (found != list.end()) list.erase(found);
 }
 

@@ -7,13 +7,21 @@
 
 namespace game {
 
-void CustomUpdater::Register(ICustomUpdate* updateObject) { Enqueue({updateObject, false, true}); }
+void CustomUpdater::Register(ICustomUpdate* updateObject) {
+    Enqueue({updateObject, false, true});
+}
 
-void CustomUpdater::Unregister(ICustomUpdate* updateObject) { Enqueue({updateObject, false, false}); }
+void CustomUpdater::Unregister(ICustomUpdate* updateObject) {
+    Enqueue({updateObject, false, false});
+}
 
-void CustomUpdater::RegisterUnscaled(ICustomUpdate* updateObject) { Enqueue({updateObject, true, true}); }
+void CustomUpdater::RegisterUnscaled(ICustomUpdate* updateObject) {
+    Enqueue({updateObject, true, true});
+}
 
-void CustomUpdater::UnregisterUnscaled(ICustomUpdate* updateObject) { Enqueue({updateObject, true, false}); }
+void CustomUpdater::UnregisterUnscaled(ICustomUpdate* updateObject) {
+    Enqueue({updateObject, true, false});
+}
 
 void CustomUpdater::Forget(const ICustomUpdate* updateObject) {
     if (!updateObject) return;
@@ -57,7 +65,9 @@ engine::Routine CustomUpdater::ApplyChangesAtEndOfFrame() {
     std::erase(customUnscaledUpdateObjects, nullptr);
 }
 
-void CustomUpdater::Awake() { updateRoutine = StartRoutine(UnscaledUpdateRoutine()); }
+void CustomUpdater::Awake() {
+    updateRoutine = StartRoutine(UnscaledUpdateRoutine());
+}
 
 void CustomUpdater::Update() {
     const float deltaTime = Time::deltaTime();

@@ -4,7 +4,9 @@ namespace game {
 
 TimerBase::TimerBase(float time) : endValue(time) {}
 
-TimerBase::~TimerBase() { *alive_ = false; }
+TimerBase::~TimerBase() {
+    *alive_ = false;
+}
 
 void TimerBase::Start() {
     currentValue = 0;

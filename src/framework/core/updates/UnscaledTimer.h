@@ -4,7 +4,8 @@
 
 namespace game {
 
-// A timer of real time: it goes on while the time scale is 0. Starting puts it on the CustomUpdater's list, from the end of the frame on.
+// A timer of real time: it goes on while the time scale is 0. Starting puts it on the CustomUpdater's list, from the
+// end of the frame on.
 class UnscaledTimer : public TimerBase {
 public:
     using TimerBase::TimerBase;

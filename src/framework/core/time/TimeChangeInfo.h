@@ -1,0 +1,21 @@
+#pragma once
+
+namespace game {
+
+// A requested time scale and how long, in real seconds, the switch to it takes.
+struct TimeChangeInfo {
+    float TimeScale = 1;
+    float SwitchDuration = 0;
+
+    static const TimeChangeInfo Default;
+    static const TimeChangeInfo DefaultForce;
+    static const TimeChangeInfo DefaultSlowMo;
+    static const TimeChangeInfo DefaultSlowMoForce;
+};
+
+inline const TimeChangeInfo TimeChangeInfo::Default{1.0f, 0.5f};
+inline const TimeChangeInfo TimeChangeInfo::DefaultForce{1.0f, 0.0f};
+inline const TimeChangeInfo TimeChangeInfo::DefaultSlowMo{0.05f, 0.5f};
+inline const TimeChangeInfo TimeChangeInfo::DefaultSlowMoForce{0.05f, 0.0f};
+
+}  // namespace game
