@@ -19,6 +19,14 @@ public:
         return Ref<T>(asset);
     }
 
+    // A new asset of a registered type by its type information; null for an abstract or non-asset type.
+    static Ref<DataAsset> Create(const TypeInfo& type) {
+        if (!type.create || !type.IsA(StaticType())) return nullptr;
+        auto* asset = static_cast<DataAsset*>(ObjectRegistry::Instance().Add(type.create()));
+        asset->SetName(std::string(type.name));
+        return Ref<DataAsset>(asset);
+    }
+
 protected:
     DataAsset() = default;
 };

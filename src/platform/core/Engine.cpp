@@ -1,8 +1,10 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/content/Resources.h"
+#include "platform/core/Debug.h"
 #include "platform/core/ObjectRegistry.h"
 #include "platform/core/ResetHooks.h"
 #include "platform/core/Scene.h"
@@ -45,10 +47,13 @@ void Engine::SetClock(std::unique_ptr<IClock> clock) { clock_ = std::move(clock)
 
 void Engine::Step() {
     TimeState& t = time_;
+    RunPosted();
     if (hooks_.input) hooks_.input();
 
     // Clocks.
-    double realDelta = std::max(0.0, clock_->NextFrameDelta());
+    double realDelta = clock_->NextFrameDelta();
+    // A clock that runs backwards or reports nonsense gives a frame of no time, not poisoned clocks.
+    if (!std::isfinite(realDelta) || realDelta < 0) realDelta = 0;
     ++t.frameCount;
     t.unscaledDeltaTime = static_cast<float>(realDelta);
     t.deltaTime = std::min(static_cast<float>(realDelta) * t.timeScale, t.maximumDeltaTime);
@@ -75,6 +80,19 @@ void Engine::Step() {
 
     routines_->ResumeEndOfFrame();
     scene_->FlushDestroyed(t.time);
+}
+
+void Engine::RunPosted() {
+    if (posted_.empty()) return;
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(posted_);
+    for (auto& task : tasks) {
+        try {
+            task();
+        } catch (...) {
+            Debug::LogException(std::current_exception(), "posted task");
+        }
+    }
 }
 
 void Engine::RunPhysicsPhase() {
@@ -126,6 +144,7 @@ void Engine::Reset() {
     settings_ = EngineSettings{};
     calendarStart_ = DefaultCalendarStart();
     hooks_ = Hooks{};
+    posted_.clear();
     paused_ = false;
     quitting_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
@@ -56,6 +57,10 @@ public:
     const DateTime& calendarStart() const { return calendarStart_; }
     void SetCalendarStart(const DateTime& utc) { calendarStart_ = utc; }
 
+    // Runs the task on the main thread at the start of the next frame (before input): how asynchronous work
+    // completes "in a later frame". Tasks posted by a task run a frame later still.
+    void Post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
     // Hooks the platform services fill: one physics simulation step (after FixedUpdate callbacks; it also delivers
     // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators and render.
     struct Hooks {
@@ -75,6 +80,7 @@ private:
     Engine();
     ~Engine();
     void RunPhysicsPhase();
+    void RunPosted();
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;
@@ -87,6 +93,7 @@ private:
     EngineSettings settings_;
     DateTime calendarStart_;
     Hooks hooks_;
+    std::vector<std::function<void()>> posted_;
     bool paused_ = false;
     bool quitting_ = false;
 };

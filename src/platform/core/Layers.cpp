@@ -15,12 +15,27 @@ std::array<std::string, Layers::kCount> BuiltIn() {
     return names;
 }
 
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = BuiltIn();
-    static const bool registered = (ResetHooks::Add([] { Layers::ResetNames(); }), true);
+struct LayerTable {
+    std::array<std::string, Layers::kCount> names = BuiltIn();
+    // Row a holds the bits of the layers that a collides with.
+    std::array<uint32_t, Layers::kCount> matrix = AllCollide();
+
+    static std::array<uint32_t, Layers::kCount> AllCollide() {
+        std::array<uint32_t, Layers::kCount> all;
+        all.fill(0xFFFFFFFFu);
+        return all;
+    }
+};
+
+LayerTable& Table() {
+    static LayerTable table;
+    static const bool registered = (ResetHooks::Add([] { table = LayerTable{}; }), true);
     (void)registered;
-    return names;
+    return table;
 }
+
+std::array<std::string, Layers::kCount>& Names() { return Table().names; }
+std::array<uint32_t, Layers::kCount>& Matrix() { return Table().matrix; }
 }  // namespace
 
 int Layers::NameToLayer(std::string_view name) {
@@ -46,6 +61,27 @@ void Layers::SetName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) Names()[layer] = std::move(name);
 }
 
-void Layers::ResetNames() { Names() = BuiltIn(); }
+void Layers::ResetNames() { Table() = LayerTable{}; }
+
+bool Layers::Collides(int a, int b) {
+    if (a < 0 || a >= kCount || b < 0 || b >= kCount) return false;
+    return (Matrix()[a] >> b) & 1u;
+}
+
+void Layers::SetCollides(int a, int b, bool collides) {
+    if (a < 0 || a >= kCount || b < 0 || b >= kCount) return;
+    auto& m = Matrix();
+    if (collides) {
+        m[a] |= 1u << b;
+        m[b] |= 1u << a;
+    } else {
+        m[a] &= ~(1u << b);
+        m[b] &= ~(1u << a);
+    }
+}
+
+int Layers::CollisionMask(int layer) {
+    return layer >= 0 && layer < kCount ? static_cast<int>(Matrix()[layer]) : 0;
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -20,7 +21,14 @@ public:
     static int GetMask(std::initializer_list<std::string_view> names);
 
     static void SetName(int layer, std::string name);
-    // Back to the engine's built-in names: "Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5.
+
+    // The layer collision matrix (symmetric; every pair collides until content says otherwise).
+    static bool Collides(int a, int b);
+    static void SetCollides(int a, int b, bool collides);
+    // The mask of the layers that `layer` collides with.
+    static int CollisionMask(int layer);
+    // Back to the engine's built-in names ("Default" 0, "TransparentFX" 1, "Ignore Raycast" 2, "Water" 4, "UI" 5)
+    // and a matrix where every pair collides.
     static void ResetNames();
 };
 

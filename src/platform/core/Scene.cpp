@@ -327,6 +327,19 @@ void Scene::Clear() {
     Registry().FreeAll();
 }
 
+void Scene::Adopt(SceneObject& root) {
+    if (!root.isTemplate_ || root.transform_->parent_) {
+        Debug::LogError("Only a template root can join the scene: " + root.name());
+        return;
+    }
+    for (SceneObject* o : root.Hierarchy(true)) {
+        o->isTemplate_ = false;
+        o->inScene_ = true;
+    }
+    roots_.push_back(&root);
+    Refresh(root);
+}
+
 // ---- Copies ---------------------------------------------------------------------------------------------------
 
 SceneObject* Scene::Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,

@@ -50,6 +50,10 @@ public:
     // End of frame: delayed destroys that are due, then everything queued, including what OnDestroy queues.
     void FlushDestroyed(double scaledTime);
 
+    // Moves a template hierarchy (built outside the scene, e.g. by a scene load) into the scene as a root, keeping
+    // its names; its creation callbacks then run in hierarchy pre-order.
+    void Adopt(SceneObject& templateRoot);
+
     // Copies a hierarchy (from the scene or a template) into the scene, remapping every Ref that points inside it.
     // With a position and rotation, the copy is placed there (in the world) before its callbacks run.
     SceneObject* Instantiate(const SceneObject& original, Transform* parent, bool worldPositionStays,

@@ -1,11 +1,16 @@
 #include "platform/core/Time.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
 
 namespace {
 TimeState& State() { return Engine::Instance().timeState(); }
+constexpr float kMaxTimeScale = 100.0f;
+constexpr float kMinFixedDeltaTime = 0.0001f;
 }  // namespace
 
 float Time::deltaTime() { return State().inFixedTimeStep ? State().fixedDeltaTime : State().deltaTime; }
@@ -25,16 +30,20 @@ bool Time::inFixedTimeStep() { return State().inFixedTimeStep; }
 float Time::timeScale() { return State().timeScale; }
 
 void Time::SetTimeScale(float scale) {
+    // A NaN scale would poison every clock from here on.
+    if (std::isnan(scale)) return;
     TimeState& s = State();
-    s.timeScale = scale < 0 ? 0 : scale;
+    s.timeScale = std::clamp(scale, 0.0f, kMaxTimeScale);
     if (s.timeScale > 0) s.fixedUnscaledDeltaTime = s.fixedDeltaTime / s.timeScale;
 }
 
 float Time::fixedDeltaTime() { return State().fixedDeltaTime; }
 
 void Time::SetFixedDeltaTime(float step) {
+    if (std::isnan(step)) return;
     TimeState& s = State();
-    s.fixedDeltaTime = step < 0 ? 0 : step;
+    // A vanishing step would make one frame run millions of physics steps.
+    s.fixedDeltaTime = step <= 0 ? 0 : std::max(step, kMinFixedDeltaTime);
     if (s.timeScale > 0) s.fixedUnscaledDeltaTime = s.fixedDeltaTime / s.timeScale;
 }
 

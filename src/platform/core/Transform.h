@@ -61,10 +61,17 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
     // Each setter turns from the unturned pose (as the game expects), so the direction reads back as set; composing
-    // with the current rotation would not.
-    void SetForward(const Vector3& forward) { SetRotation(Quaternion::LookRotation(forward)); }
-    void SetUp(const Vector3& up) { SetRotation(Quaternion::FromToRotation(Vector3::up(), up)); }
-    void SetRight(const Vector3& right) { SetRotation(Quaternion::FromToRotation(Vector3::right(), right)); }
+    // with the current rotation would not. A zero direction has no meaning: the rotation stays as it is, as with
+    // LookAt at the object's own position.
+    void SetForward(const Vector3& forward) {
+        if (HasDirection(forward)) SetRotation(Quaternion::LookRotation(forward));
+    }
+    void SetUp(const Vector3& up) {
+        if (HasDirection(up)) SetRotation(Quaternion::FromToRotation(Vector3::up(), up));
+    }
+    void SetRight(const Vector3& right) {
+        if (HasDirection(right)) SetRotation(Quaternion::FromToRotation(Vector3::right(), right));
+    }
 
     const Matrix4x4& localToWorldMatrix() const;
     const Matrix4x4& worldToLocalMatrix() const;
@@ -106,6 +113,7 @@ private:
 
     void Invalidate();
     void UpdateWorld() const;
+    static bool HasDirection(const Vector3& v) { return v.normalized().sqrMagnitude() > 0; }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -115,7 +115,7 @@ TEST_F(EventTest, DuplicatesAndRemovalOfTheLastMatchingSubscription) {
     hit.Invoke(2);
     EXPECT_THAT(calls, ElementsAre("A:2", "B:2"));
 
-    EXPECT_FALSE(hit.Remove(a, &Listener::OnHeal));  // same owner, other method
+    EXPECT_FALSE(hit.Remove(a, &Listener::OnHeal));                 // same owner, other method
     EXPECT_FALSE(hit.Remove(MakeListener("C"), &Listener::OnHit));  // same method, other owner
     EXPECT_TRUE(hit.Remove(a, &Listener::OnHit));
     EXPECT_FALSE(hit.Remove(a, &Listener::OnHit));

@@ -95,12 +95,12 @@ protected:
 };
 
 TEST_F(FaultIsolationTest, AThrowingCallbackEndsOnlyThatCall) {
-    const char* callbacks[] = {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable",
-                               "OnDestroy"};
+    const char* callbacks[] = {"Awake",  "OnEnable",   "Start",     "FixedUpdate",
+                               "Update", "LateUpdate", "OnDisable", "OnDestroy"};
     // The whole life: creation, two frames with a physics step each, a disable and enable, then destroy.
     const std::vector<std::string> life = {
-        "T.Awake",       "T.OnEnable", "T.Start",      "T.FixedUpdate", "T.Update",     "T.LateUpdate",  // frame 1
-        "T.FixedUpdate", "T.Update",   "T.LateUpdate",                                                   // frame 2
+        "T.Awake",       "T.OnEnable", "T.Start",      "T.FixedUpdate", "T.Update",   "T.LateUpdate",  // frame 1
+        "T.FixedUpdate", "T.Update",   "T.LateUpdate",                                                 // frame 2
         "T.OnDisable",   "T.OnEnable",                                                   // off and on again
         "T.FixedUpdate", "T.Update",   "T.LateUpdate", "T.OnDisable",   "T.OnDestroy"};  // frame 3, destroyed
 

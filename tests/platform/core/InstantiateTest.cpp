@@ -46,6 +46,31 @@ protected:
     void Update() override {}
 };
 
+class IPart {
+public:
+    virtual ~IPart() = default;
+    virtual int PartId() const = 0;
+};
+
+// Reached through its interface.
+class Part : public engine::Component, public IPart {
+    ENGINE_TYPE(Part, engine::Component)
+
+public:
+    int PartId() const override { return 77; }
+};
+
+class PartUser : public engine::Component {
+    ENGINE_TYPE(PartUser, engine::Component)
+
+public:
+    Ref<IPart> _part;
+    void VisitFields(engine::FieldVisitor& v) override {
+        Super::VisitFields(v);
+        v("_part", _part);
+    }
+};
+
 // A record inside a component, with a reference of its own.
 struct Link {
     Ref<Marker> target;
@@ -268,6 +293,35 @@ TEST_F(InstantiateTest, TemplateGetsNoCallbacksAndItsCopiesDo) {
     EXPECT_EQ(tmpl->GetComponent<Holder>()->awakeValue, -1);
 }
 
+TEST_F(InstantiateTest, ReferenceThroughAnInterfaceIsRemappedToo) {
+    Ref<SceneObject> root = SceneObject::Create("Root");
+    Ref<SceneObject> child = Make("Child", root);
+    Part* part = child->AddComponent<Part>();
+    root->AddComponent<PartUser>()->_part = static_cast<IPart*>(part);
+
+    Ref<SceneObject> copy = engine::Instantiate(*root);
+    Part* copiedPart = copy->transform().GetChild(0)->sceneObject().GetComponent<Part>();
+    ASSERT_NE(copiedPart, nullptr);
+    EXPECT_EQ(copy->GetComponent<PartUser>()->_part.Get(), static_cast<IPart*>(copiedPart));
+    EXPECT_EQ(copy->GetComponent<PartUser>()->_part->PartId(), 77);
+}
+
+TEST_F(InstantiateTest, CopyOfAChildOfAnInactiveParentIsActive) {
+    Ref<SceneObject> parent = SceneObject::Create("Off");
+    Ref<SceneObject> child = Make("Child", parent);
+    AddMarker(child, 1);
+    parent->SetActive(false);
+    Take();
+
+    Ref<SceneObject> copy = engine::Instantiate(*child);
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_THAT(Take(), ElementsAre("Child(Clone).Awake", "Child(Clone).OnEnable"));
+    // Under an inactive parent it waits for that parent.
+    Ref<SceneObject> under = engine::Instantiate(*child, &parent->transform());
+    EXPECT_FALSE(under->activeInHierarchy());
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(InstantiateTest, CopyOfAnInactiveObjectWakesAtItsFirstActivation) {
     Ref<SceneObject> tmpl = SceneObject::CreateTemplate("T");
     tmpl->AddComponent<Holder>()->_value = 7;
@@ -356,16 +410,36 @@ TEST_F(InstantiateTest, PlacementWithAndWithoutAParent) {
         Vector3 lossyScale;
     };
     const Case cases[] = {
-        {"no parent: where the original stands", [&] { return engine::Instantiate(*original); }, nullptr,
-         {10, 0, -2}, Quaternion::Euler(0, 135, 0), {2, 2, 2}},
-        {"parent, local values kept", [&] { return engine::Instantiate(*original, np); }, np, {1, 5, 0},
-         Quaternion::Euler(0, 45, 0), {1, 1, 1}},
-        {"parent, world values kept", [&] { return engine::Instantiate(*original, np, true); }, np, {10, 0, -2},
-         Quaternion::Euler(0, 135, 0), {2, 2, 2}},
-        {"position and rotation", [&] { return engine::Instantiate(*original, spot, turn); }, nullptr, spot, turn,
+        {"no parent: where the original stands",
+         [&] { return engine::Instantiate(*original); },
+         nullptr,
+         {10, 0, -2},
+         Quaternion::Euler(0, 135, 0),
          {2, 2, 2}},
-        {"position and rotation under a parent", [&] { return engine::Instantiate(*original, spot, turn, np); }, np,
-         spot, turn, {1, 1, 1}},
+        {"parent, local values kept",
+         [&] { return engine::Instantiate(*original, np); },
+         np,
+         {1, 5, 0},
+         Quaternion::Euler(0, 45, 0),
+         {1, 1, 1}},
+        {"parent, world values kept",
+         [&] { return engine::Instantiate(*original, np, true); },
+         np,
+         {10, 0, -2},
+         Quaternion::Euler(0, 135, 0),
+         {2, 2, 2}},
+        {"position and rotation",
+         [&] { return engine::Instantiate(*original, spot, turn); },
+         nullptr,
+         spot,
+         turn,
+         {2, 2, 2}},
+        {"position and rotation under a parent",
+         [&] { return engine::Instantiate(*original, spot, turn, np); },
+         np,
+         spot,
+         turn,
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         Ref<SceneObject> copy = c.make();
@@ -386,14 +460,13 @@ TEST_F(InstantiateTest, AwakeSeesTheFinalPlacement) {
     Ref<SceneObject> parent = SceneObject::Create("P");
     parent->transform().SetLocalPosition({0, 1, 0});
 
-    EXPECT_TRUE(Near(engine::Instantiate(*tmpl, Vector3{4, 5, 6}, Quaternion::identity())
-                         ->GetComponent<Placed>()
-                         ->awakePosition,
-                     {4, 5, 6}));
-    EXPECT_TRUE(Near(engine::Instantiate(*tmpl, &parent->transform())->GetComponent<Placed>()->awakePosition,
-                     {0, 1, 0}));
-    EXPECT_TRUE(Near(engine::Instantiate(*tmpl, &parent->transform(), true)->GetComponent<Placed>()->awakePosition,
-                     {0, 0, 0}));
+    EXPECT_TRUE(Near(
+        engine::Instantiate(*tmpl, Vector3{4, 5, 6}, Quaternion::identity())->GetComponent<Placed>()->awakePosition,
+        {4, 5, 6}));
+    EXPECT_TRUE(
+        Near(engine::Instantiate(*tmpl, &parent->transform())->GetComponent<Placed>()->awakePosition, {0, 1, 0}));
+    EXPECT_TRUE(
+        Near(engine::Instantiate(*tmpl, &parent->transform(), true)->GetComponent<Placed>()->awakePosition, {0, 0, 0}));
 }
 
 TEST_F(InstantiateTest, CopyUnderATemplateParentIsPartOfTheTemplate) {
@@ -410,8 +483,8 @@ TEST_F(InstantiateTest, CopyUnderATemplateParentIsPartOfTheTemplate) {
     EXPECT_EQ(holder->transform().childCount(), 2);
 
     Ref<SceneObject> copy = engine::Instantiate(*holder);
-    EXPECT_THAT(Take(), ElementsAre("Part(Clone).Awake", "Part(Clone).OnEnable", "Part(Clone).Awake",
-                                    "Part(Clone).OnEnable"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Part(Clone).Awake", "Part(Clone).OnEnable", "Part(Clone).Awake", "Part(Clone).OnEnable"));
     EXPECT_FALSE(copy->transform().GetChild(0)->sceneObject().IsTemplate());
 }
 

@@ -16,6 +16,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/routines/Routine.h"
+#include "platform/routines/RoutineScheduler.h"
 #include "support/EngineTest.h"
 
 using engine::Ref;
@@ -145,9 +147,9 @@ TEST_F(LifecycleTest, ActivationWakesComponentByComponentInHierarchyPreOrder) {
     EXPECT_TRUE(inner->activeSelf());
 
     root->SetActive(true);
-    EXPECT_THAT(Take(), ElementsAre("Root.Awake", "Root.OnEnable", "Root.Quiet.Awake",          //
-                                    "First.Awake", "First.OnEnable", "First.Quiet.Awake",       //
-                                    "Inner.Awake", "Inner.OnEnable", "Inner.Quiet.Awake",       //
+    EXPECT_THAT(Take(), ElementsAre("Root.Awake", "Root.OnEnable", "Root.Quiet.Awake",     //
+                                    "First.Awake", "First.OnEnable", "First.Quiet.Awake",  //
+                                    "Inner.Awake", "Inner.OnEnable", "Inner.Quiet.Awake",  //
                                     "Second.Awake", "Second.OnEnable", "Second.Quiet.Awake"));
     EXPECT_TRUE(inner->activeInHierarchy());
 }
@@ -292,11 +294,11 @@ TEST_F(LifecycleTest, ComponentMadeDuringUpdateWaitsForTheNextFrame) {
     };
 
     Step();
-    EXPECT_THAT(Take(), ElementsAre("S.FixedUpdate", "S.Update", "N.Awake", "N.OnEnable", "S.Quiet.Awake",
-                                    "S.LateUpdate"));
+    EXPECT_THAT(Take(),
+                ElementsAre("S.FixedUpdate", "S.Update", "N.Awake", "N.OnEnable", "S.Quiet.Awake", "S.LateUpdate"));
     Step();
-    EXPECT_THAT(Take(), ElementsAre("N.Start", "S.FixedUpdate", "N.FixedUpdate", "S.Update", "N.Update",
-                                    "S.LateUpdate", "N.LateUpdate"));
+    EXPECT_THAT(Take(), ElementsAre("N.Start", "S.FixedUpdate", "N.FixedUpdate", "S.Update", "N.Update", "S.LateUpdate",
+                                    "N.LateUpdate"));
 }
 
 TEST_F(LifecycleTest, ComponentEnabledDuringStartStartsInTheSamePass) {
@@ -372,7 +374,8 @@ TEST_F(LifecycleTest, DestroyingAHierarchyDisablesEverythingBeforeAnyOnDestroy) 
     Take();
     engine::Destroy(parent);
     Step();
-    EXPECT_THAT(Take({"OnDisable", "OnDestroy"}), ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
+    EXPECT_THAT(Take({"OnDisable", "OnDestroy"}),
+                ElementsAre("P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"));
     EXPECT_TRUE(child == nullptr);
 }
 
@@ -489,6 +492,38 @@ TEST_F(LifecycleTest, WhatOnDestroyDestroysGoesInTheSamePass) {
     EXPECT_THAT(Take({"OnDisable", "OnDestroy"}),
                 ElementsAre("First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"));
     EXPECT_TRUE(second == nullptr);
+}
+
+TEST_F(LifecycleTest, TemplateCanBeDestroyed) {
+    Ref<SceneObject> tmpl = SceneObject::CreateTemplate("T");
+    Ref<SceneObject> part = Make("Part", tmpl);
+    part->AddComponent<LifeProbe>();
+    engine::Destroy(tmpl);
+    Step();
+    EXPECT_TRUE(tmpl == nullptr);
+    EXPECT_TRUE(part == nullptr);
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, RoutinesStartedByTheDyingAreEndedWithThem) {
+    auto forever = [](Ref<LifeProbe> self) -> engine::Routine {
+        for (;;) {
+            co_await engine::NextFrame();
+            Calls().push_back(self->name() + ".tick");
+        }
+    };
+    Ref<LifeProbe> probe = Make("Dying")->AddComponent<LifeProbe>();
+    probe->on["OnDisable"] = [probe, forever] { probe->StartRoutine(forever(probe)); };
+    probe->on["OnDestroy"] = [probe, forever] { probe->StartRoutine(forever(probe)); };
+    Ref<LifeProbe> single = Make("Single")->AddComponent<LifeProbe>();
+    single->on["OnDestroy"] = [single, forever] { single->StartRoutine(forever(single)); };
+    engine::Destroy(&probe->sceneObject());
+    engine::Destroy(single);
+    Step();
+    EXPECT_EQ(Engine().routines().RunningCount(), 0u);
+    Take();
+    Step(3);
+    EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(LifecycleTest, AReusedSlotNeverRevivesADeadHandle) {

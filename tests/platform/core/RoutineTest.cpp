@@ -28,7 +28,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string Stamp(const std::string& what) { return what + "@" + std::to_string(Time::frameCount()); }
+std::string Stamp(const std::string& what) {
+    return what + "@" + std::to_string(Time::frameCount());
+}
 
 // Runs routines; optionally logs its per-frame callbacks so routines can be placed among them.
 class Runner : public engine::Behaviour {
@@ -150,7 +152,8 @@ TEST_F(RoutineTest, FrameOnWhichEachWaitResumesAtEachTimeScale) {
         int64_t resumed[6] = {};
         for (int i = 0; i < 6; ++i) runner->StartRoutine(ResumeAfter(kinds[i].make(), &resumed[i]));
         Step(90);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(resumed[i], c.expected[i]) << kinds[i].name << " at scale " << c.timeScale;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(resumed[i], c.expected[i]) << kinds[i].name << " at scale " << c.timeScale;
     }
 }
 
@@ -169,7 +172,7 @@ TEST_F(RoutineTest, FrameOnWhichEachWaitResumesWithUnevenFrames) {
     };
     // Real frames of 0.5, 0.05, 0.05 and 0.2 s, then 1/60 s. The first frame's game time is capped at 1/3 s.
     const Case cases[] = {
-        {1, {1, 3, 4, 1, 3, 1}},    // game time 0.333, 0.383, 0.433, 0.633
+        {1, {1, 3, 4, 1, 3, 1}},      // game time 0.333, 0.383, 0.433, 0.633
         {0.5f, {1, 4, 16, 1, 3, 1}},  // game time 0.25, 0.275, 0.3, 0.4, then 1/120 s a frame
     };
     for (const Case& c : cases) {
@@ -179,7 +182,8 @@ TEST_F(RoutineTest, FrameOnWhichEachWaitResumesWithUnevenFrames) {
         int64_t resumed[6] = {};
         for (int i = 0; i < 6; ++i) runner->StartRoutine(ResumeAfter(kinds[i].make(), &resumed[i]));
         Step(40);
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(resumed[i], c.expected[i]) << kinds[i].name << " at scale " << c.timeScale;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(resumed[i], c.expected[i]) << kinds[i].name << " at scale " << c.timeScale;
     }
 }
 
@@ -214,7 +218,7 @@ TEST_F(RoutineTest, WaitsResumeInTheirPlaceInTheFrame) {
     runner->StartRoutine(Say(engine::WaitUntil([] { return true; }), &events, "until"));
     Step();
     EXPECT_THAT(events, ElementsAre("FixedUpdate", "fixed wait", "Update", "next frame", "until", "LateUpdate",
-                                 "end of frame"));
+                                    "end of frame"));
 
     // Begun in Update: the next-frame wait skips this frame's pass, the end-of-frame one does not.
     events.clear();
@@ -344,7 +348,7 @@ TEST_F(RoutineTest, DestroyStopsRoutinesAtTheEndOfTheFrame) {
     Step();
     engine::Destroy(&runner->sceneObject());
     engine::Destroy(other);  // the component alone
-    Step();  // both live through this frame
+    Step();                  // both live through this frame
     EXPECT_EQ(Scheduler().RunningCount(), 0u);
     Step(3);
     EXPECT_THAT(events, ElementsAre("object@0", "component@0", "object@1", "component@1", "object@2", "component@2"));
@@ -435,7 +439,7 @@ TEST_F(RoutineTest, NestedRoutineRunsInlineAndTheOuterResumesWhenItEnds) {
     EXPECT_THAT(events, ElementsAre("outer begin@0", "inner begin@0"));
     Step(4);
     EXPECT_THAT(events, ElementsAre("outer begin@0", "inner begin@0", "inner end@2", "outer after inner@2",
-                                 "immediate@2", "outer after immediate@2", "outer end@3"));
+                                    "immediate@2", "outer after immediate@2", "outer end@3"));
     EXPECT_FALSE(Scheduler().IsRunning(handle));
     EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -77,9 +79,15 @@ TEST_F(TimeTest, ScaledDeltaIsRealTimesScaleCappedByTheMaximum) {
         float delta;
     };
     const Case cases[] = {
-        {1.0 / 60, 1, 1.0f / 3, 1.0f / 60}, {1.0 / 60, 0.5f, 1.0f / 3, 1.0f / 120}, {1.0 / 60, 0, 1.0f / 3, 0},
-        {1.0 / 60, 2, 1.0f / 3, 1.0f / 30},  {0.5, 1, 1.0f / 3, 1.0f / 3},          {0.5, 0.5f, 1.0f / 3, 0.25f},
-        {2.0, 0.1f, 1.0f / 3, 0.2f},         {0.1, 1, 0.05f, 0.05f},                {0.1, 4, 0.05f, 0.05f},
+        {1.0 / 60, 1, 1.0f / 3, 1.0f / 60},
+        {1.0 / 60, 0.5f, 1.0f / 3, 1.0f / 120},
+        {1.0 / 60, 0, 1.0f / 3, 0},
+        {1.0 / 60, 2, 1.0f / 3, 1.0f / 30},
+        {0.5, 1, 1.0f / 3, 1.0f / 3},
+        {0.5, 0.5f, 1.0f / 3, 0.25f},
+        {2.0, 0.1f, 1.0f / 3, 0.2f},
+        {0.1, 1, 0.05f, 0.05f},
+        {0.1, 4, 0.05f, 0.05f},
         {-0.1, 1, 1.0f / 3, 0},  // a clock that runs backwards counts as no time
     };
     for (const Case& c : cases) {
@@ -101,11 +109,32 @@ TEST_F(TimeTest, SettersRejectOutOfRangeValues) {
     Time::SetMaximumDeltaTime(0);
     Time::SetMaximumDeltaTime(-1);
     EXPECT_EQ(Time::maximumDeltaTime(), maximum);
+    Time::SetTimeScale(0.5f);
+    Time::SetTimeScale(std::nanf(""));
+    EXPECT_EQ(Time::timeScale(), 0.5f);
+    Time::SetTimeScale(1000);
+    EXPECT_EQ(Time::timeScale(), 100);
     Time::SetTimeScale(1);
+
+    Time::SetFixedDeltaTime(std::nanf(""));
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+    Time::SetFixedDeltaTime(1e-9f);  // would be hundreds of millions of steps in a long frame
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0001f);
     Time::SetFixedDeltaTime(-0.02f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0);
     Ref<TimeProbe> probe = MakeProbe();
     EXPECT_THAT(StepsPerFrame(probe, 5), ElementsAreArray({0, 0, 0, 0, 0}));  // no step size, no physics
+}
+
+TEST_F(TimeTest, NonsenseFromTheClockIsAFrameOfNoTime) {
+    clock().QueueDeltas({std::numeric_limits<double>::infinity(), std::nan(""), -1.0, 1.0 / 60});
+    Step(3);
+    EXPECT_EQ(Time::frameCount(), 3);
+    EXPECT_EQ(Time::realtimeSinceStartupAsDouble(), 0);
+    EXPECT_EQ(Time::timeAsDouble(), 0);
+    Step();
+    EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 1.0f / 60);
+    EXPECT_FLOAT_EQ(Time::time(), 1.0f / 60);
 }
 
 TEST_F(TimeTest, PhysicsStepsPerFrameAtEachTimeScale) {
@@ -133,7 +162,7 @@ TEST_F(TimeTest, PhysicsStepsPerFrameAtEachTimeScale) {
 TEST_F(TimeTest, CatchUpAfterALongFrameIsBoundedByTheMaximumDelta) {
     engine::SimulatedClock& clock = FreshEngine();
     Ref<TimeProbe> probe = MakeProbe();
-    clock.QueueDeltas({5.0});  // a five-second hitch
+    clock.QueueDeltas({5.0});                                         // a five-second hitch
     EXPECT_THAT(StepsPerFrame(probe, 2), ElementsAreArray({16, 1}));  // 1/3 s holds 16 steps; 0.013 s carries over
     EXPECT_NEAR(Time::fixedTime(), 17 * 0.02, 1e-5);
 }

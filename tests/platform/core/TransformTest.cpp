@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Behaviour.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -178,7 +178,8 @@ TEST_F(TransformTest, SetParentKeepingLocalValuesMovesTheObjectWithItsNewParent)
     t.SetParent(&parent->transform(), false);
     EXPECT_TRUE(Near(t.localPosition(), {10, 0, 4}));
     EXPECT_TRUE(SameRotation(t.localRotation(), Quaternion::identity()));
-    // (10, 0, 4) scaled by 2 is (20, 0, 8); turned so that forward is right it is (8, 0, -20); then moved by (10, 0, 0).
+    // (10, 0, 4) scaled by 2 is (20, 0, 8); turned so that forward is right it is (8, 0, -20); then moved by (10, 0,
+    // 0).
     EXPECT_TRUE(Near(t.position(), {18, 0, -20}));
     EXPECT_TRUE(SameRotation(t.rotation(), Quaternion::Euler(0, 90, 0)));
     EXPECT_TRUE(Near(t.lossyScale(), {2, 2, 2}));
@@ -189,7 +190,7 @@ TEST_F(TransformTest, FindWalksChildrenByNameOrPath) {
     Ref<SceneObject> a = Make("a", root);
     Ref<SceneObject> b = Make("b", a);
     Ref<SceneObject> c = Make("c", b);
-    Make("a", root);  // a later namesake: the first match wins
+    Make("a", root);      // a later namesake: the first match wins
     b->SetActive(false);  // inactive children are found too
     const Transform& t = root->transform();
 
@@ -198,9 +199,9 @@ TEST_F(TransformTest, FindWalksChildrenByNameOrPath) {
         const Transform* expected;
     };
     const Case cases[] = {
-        {"a", &a->transform()},     {"a/b", &b->transform()}, {"a/b/c", &c->transform()},
-        {"b", nullptr},             {"a/x", nullptr},         {"x/b", nullptr},
-        {"", nullptr},              {"a/b/c/d", nullptr},     {"a//b", nullptr},
+        {"a", &a->transform()}, {"a/b", &b->transform()}, {"a/b/c", &c->transform()},
+        {"b", nullptr},         {"a/x", nullptr},         {"x/b", nullptr},
+        {"", nullptr},          {"a/b/c/d", nullptr},     {"a//b", nullptr},
     };
     for (const Case& k : cases) EXPECT_EQ(t.Find(k.path), k.expected) << '"' << k.path << '"';
     EXPECT_EQ(a->transform().Find("b/c"), &c->transform());
@@ -397,6 +398,14 @@ TEST_F(TransformTest, DirectionsReadAndWrite) {
     t.SetEulerAngles({30, 0, 45});
     t.SetForward({1, 0, 0});
     EXPECT_TRUE(Near(t.up(), {0, 1, 0}));
+
+    // A zero direction means nothing: the rotation stays.
+    const Quaternion before = Quaternion::Euler(10, 20, 30);
+    t.SetRotation(before);
+    t.SetForward(Vector3::zero());
+    t.SetUp(Vector3::zero());
+    t.SetRight({1e-7f, 0, 0});
+    EXPECT_TRUE(SameRotation(t.rotation(), before));
 }
 
 TEST_F(TransformTest, DirectionsOfAChildAreWorldDirections) {
@@ -416,9 +425,8 @@ TEST_F(TransformTest, LookAtTurnsForwardToTheTarget) {
         Vector3 euler;
     };
     const Case cases[] = {
-        {{0, 0, 5}, {0, 1, 0}, {0, 0, 0}},   {{5, 0, 0}, {0, 1, 0}, {0, 90, 0}},
-        {{0, 0, -5}, {0, 1, 0}, {0, 180, 0}}, {{0, 5, 5}, {0, 1, 0}, {315, 0, 0}},
-        {{0, 0, 5}, {1, 0, 0}, {0, 0, 270}},  // up leans to the given world up
+        {{0, 0, 5}, {0, 1, 0}, {0, 0, 0}},   {{5, 0, 0}, {0, 1, 0}, {0, 90, 0}},  {{0, 0, -5}, {0, 1, 0}, {0, 180, 0}},
+        {{0, 5, 5}, {0, 1, 0}, {315, 0, 0}}, {{0, 0, 5}, {1, 0, 0}, {0, 0, 270}},  // up leans to the given world up
     };
     for (const Case& c : cases) {
         t.LookAt(c.target, c.worldUp);
