@@ -13,6 +13,7 @@ class SceneObject;
 class Transform;
 class Collider;
 class Collision;
+class ContentLoader;
 
 // A part of a scene object. The engine calls its callbacks by the activation rules of the scene (Scene.h).
 class Component : public Object {
@@ -44,6 +45,7 @@ protected:
 
     friend class Scene;
     friend class SceneObject;
+    friend class ContentLoader;  // writes fields of loaded components, then calls AfterFieldsWritten
 
     // Callbacks, all empty here. See Scene.h for when each is called.
     virtual void Awake() {}

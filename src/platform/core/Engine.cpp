@@ -8,6 +8,8 @@
 #include "platform/core/ObjectRegistry.h"
 #include "platform/core/ResetHooks.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/Physics.h"
+#include "platform/input/InputState.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 
@@ -30,9 +32,18 @@ Engine::Engine()
     : scene_(std::make_unique<Scene>()),
       routines_(std::make_unique<RoutineScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
+      physics_(std::make_unique<Physics>()),
       resources_(std::make_unique<MemoryResources>()),
+      input_(std::make_unique<InputState>()),
       clock_(std::make_unique<SimulatedClock>()),
-      calendarStart_(DefaultCalendarStart()) {}
+      calendarStart_(DefaultCalendarStart()) {
+    input_->Install(*this);
+    InstallPhysicsHook();
+}
+
+void Engine::InstallPhysicsHook() {
+    hooks_.physicsStep = [this](float fixedDelta) { physics_->Step(fixedDelta); };
+}
 
 Engine::~Engine() {
     // Routines and tweens hold Refs and callbacks into objects: they go first.
@@ -144,6 +155,11 @@ void Engine::Reset() {
     settings_ = EngineSettings{};
     calendarStart_ = DefaultCalendarStart();
     hooks_ = Hooks{};
+    physics_->Reset();
+    InstallPhysicsHook();
+    // Engine-owned services plug themselves back in.
+    input_->Clear();
+    input_->Install(*this);
     posted_.clear();
     paused_ = false;
     quitting_ = false;

@@ -16,6 +16,8 @@ class Scene;
 class RoutineScheduler;
 class TweenManager;
 class IResources;
+class Physics;
+class InputState;
 
 // The one engine of the process: scene, clocks, routines, tweens and the platform services, and the frame that
 // drives them. Engine::Step() runs one frame (see ARCHITECTURE.md, "The frame").
@@ -43,12 +45,15 @@ public:
     Scene& scene() { return *scene_; }
     RoutineScheduler& routines() { return *routines_; }
     TweenManager& tweens() { return *tweens_; }
+    Physics& physics() { return *physics_; }
     Random& random() { return random_; }
     TimeState& timeState() { return time_; }
     const TimeState& timeState() const { return time_; }
     DeviceInfo& device() { return device_; }
     EngineSettings& settings() { return settings_; }
     IResources& resources() { return *resources_; }
+    // The frame's touches and the queue of injected finger events (platform/input).
+    InputState& input() { return *input_; }
     void SetResources(std::unique_ptr<IResources> resources);
 
     IClock& clock() { return *clock_; }
@@ -81,11 +86,14 @@ private:
     ~Engine();
     void RunPhysicsPhase();
     void RunPosted();
+    void InstallPhysicsHook();
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<Physics> physics_;
     std::unique_ptr<IResources> resources_;
+    std::unique_ptr<InputState> input_;
     std::unique_ptr<IClock> clock_;
     Random random_;
     TimeState time_;

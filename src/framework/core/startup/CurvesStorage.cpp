@@ -1,0 +1,10 @@
+#include "framework/core/startup/CurvesStorage.h"
+
+namespace game {
+
+void CurvesStorage::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("PingPong", PingPong);
+}
+
+}  // namespace game

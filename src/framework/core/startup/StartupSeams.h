@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "framework/Prelude.h"
+#include "framework/core/statistics/CurrentLevelAnalyticsInfo.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace game {
+
+class CameraController;
+
+// The collaborators of the start-up and of the game container that live in other subsystems. Each member stands
+// for the one call it is named after and is filled by the subsystem that owns that call; an empty member is skipped
+// (a getter answers none). Cleared by engine::Reset(), so the owners fill them again after a reset.
+struct StartupSeams {
+    // A screen as the screens manager hands it out.
+    using ScreenRef = Ref<Component>;
+    using Callback = std::function<void()>;
+
+    // The hide options of ScreenBaseHideInfo that the start-up sets.
+    struct HideInfo {
+        bool ShouldUnBlockUiOnHide = true;
+        bool IsCreationHide = false;
+        bool ShouldHideWithAnimation = true;
+    };
+
+    // Start-up step 4: AdvertisementManager.Instance (creates the ads manager), then a handler added to its
+    // OnInitialized, which calls AnalyticsManager.Instance.DummyCall.
+    Callback AdvertisementManagerInstance;
+    std::function<void(Callback handler)> AdvertisementManagerOnInitialized;
+    Callback AnalyticsManagerDummyCall;
+
+    // Start-up step 5, after SessionManager: the three skin stores and the weapon-shop state entity.
+    Callback DefaultSkinResourceHandlerDummyCall;
+    Callback WeaponSkinResourceHandlerDummyCall;
+    Callback SwordSkinResourceHandlerDummyCall;
+    Callback WeaponShopGameStateEntityDummyCall;
+
+    // Start-up step 7: ScreensManager.GetScreen<LoadingScreen>, a one-shot handler on that screen's OnShown, and
+    // ScreensManager.ShowPopup(loadingScreen, no show info). Without the OnShown seam the popup counts as shown at
+    // once.
+    std::function<ScreenRef()> ScreensManagerGetLoadingScreen;
+    std::function<void(ScreenRef screen, Callback onShown)> LoadingScreenOnShown;
+    std::function<void(ScreenRef screen)> ScreensManagerShowPopup;
+
+    // Start-up step 8: LevelsManager.Instance.CreateLevel(callback). Without it the level counts as created at once.
+    std::function<void(Callback onCreated)> LevelsManagerCreateLevel;
+
+    // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.
+    Callback ScreensManagerGetWinScreen;
+    Callback ScreensManagerGetLoseScreen;
+    Callback ScreensManagerGetTutorialScreen;
+
+    // Start-up step 10: ScreensManager.HidePopup(loadingScreen, hideInfo).
+    std::function<void(ScreenRef screen, HideInfo hideInfo)> ScreensManagerHidePopup;
+
+    // GameContainer: CameraController.currentCamera, and the common-level manager's current level. The
+    // common-level getters answer none (nullopt for the record) while that manager has no current level.
+    std::function<Ref<engine::Camera>(const Ref<CameraController>& controller)> CameraControllerCurrentCamera;
+    std::function<Ref<Transform>()> CommonLevelsManagerSpawnObjectsRoot;
+    std::function<Ref<Transform>()> CommonLevelsManagerPlayableGameCenterPoint;
+    std::function<Ref<CameraController>()> CommonLevelsManagerCameraController;
+    std::function<std::optional<CurrentLevelAnalyticsInfo>()> CommonLevelsManagerCurrentLevelAnalyticsInfo;
+
+    // LocalGameContainer: LevelsManager.CurrentLevel's spawn root, player transform and camera rig (none while no
+    // level exists), and LevelsManager's current level record.
+    std::function<Ref<Transform>()> LevelsManagerCurrentLevelSpawnRoot;
+    std::function<Ref<Transform>()> LevelsManagerCurrentLevelPlayerTransform;
+    std::function<Ref<CameraController>()> LevelsManagerCurrentLevelCameraController;
+    std::function<CurrentLevelAnalyticsInfo()> LevelsManagerCurrentLevelAnalytics;
+
+    static StartupSeams& Instance();
+};
+
+}  // namespace game

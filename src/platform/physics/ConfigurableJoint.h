@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/physics/Joint.h"
+#include "platform/physics/JointSettings.h"
+
+namespace engine {
+
+// Six degrees of freedom in the joint's frame (X = axis, Y = secondaryAxis), each locked, limited or free, with
+// springs (drives) that pull towards targetPosition.
+class ConfigurableJoint final : public Joint {
+    ENGINE_TYPE(ConfigurableJoint, Joint)
+
+public:
+    ConfigurableJoint() = default;
+
+    const Vector3& secondaryAxis() const { return secondaryAxis_; }
+    void SetSecondaryAxis(const Vector3& axis);
+
+    ConfigurableJointMotion xMotion() const { return motion_[0]; }
+    ConfigurableJointMotion yMotion() const { return motion_[1]; }
+    ConfigurableJointMotion zMotion() const { return motion_[2]; }
+    ConfigurableJointMotion angularXMotion() const { return motion_[3]; }
+    ConfigurableJointMotion angularYMotion() const { return motion_[4]; }
+    ConfigurableJointMotion angularZMotion() const { return motion_[5]; }
+    void SetXMotion(ConfigurableJointMotion m) { SetMotion(0, m); }
+    void SetYMotion(ConfigurableJointMotion m) { SetMotion(1, m); }
+    void SetZMotion(ConfigurableJointMotion m) { SetMotion(2, m); }
+    void SetAngularXMotion(ConfigurableJointMotion m) { SetMotion(3, m); }
+    void SetAngularYMotion(ConfigurableJointMotion m) { SetMotion(4, m); }
+    void SetAngularZMotion(ConfigurableJointMotion m) { SetMotion(5, m); }
+
+    // Distance from the built pose along each limited linear axis.
+    const SoftJointLimit& linearLimit() const { return linearLimit_; }
+    void SetLinearLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& lowAngularXLimit() const { return lowAngularXLimit_; }
+    void SetLowAngularXLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& highAngularXLimit() const { return highAngularXLimit_; }
+    void SetHighAngularXLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& angularYLimit() const { return angularYLimit_; }
+    void SetAngularYLimit(const SoftJointLimit& limit);
+    const SoftJointLimit& angularZLimit() const { return angularZLimit_; }
+    void SetAngularZLimit(const SoftJointLimit& limit);
+
+    const JointDrive& xDrive() const { return drive_[0]; }
+    const JointDrive& yDrive() const { return drive_[1]; }
+    const JointDrive& zDrive() const { return drive_[2]; }
+    const JointDrive& angularXDrive() const { return drive_[3]; }
+    // One drive for both swing axes.
+    const JointDrive& angularYZDrive() const { return drive_[4]; }
+    void SetXDrive(const JointDrive& d) { SetDrive(0, d); }
+    void SetYDrive(const JointDrive& d) { SetDrive(1, d); }
+    void SetZDrive(const JointDrive& d) { SetDrive(2, d); }
+    void SetAngularXDrive(const JointDrive& d) { SetDrive(3, d); }
+    void SetAngularYZDrive(const JointDrive& d) { SetDrive(4, d); }
+
+    // The offset the linear drives pull to, in the joint's frame.
+    const Vector3& targetPosition() const { return targetPosition_; }
+    void SetTargetPosition(const Vector3& position);
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+private:
+    void SetMotion(int index, ConfigurableJointMotion motion);
+    void SetDrive(int index, const JointDrive& drive);
+
+    Vector3 secondaryAxis_ = Vector3::up();
+    ConfigurableJointMotion motion_[6] = {ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
+                                          ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
+                                          ConfigurableJointMotion::Free, ConfigurableJointMotion::Free};
+    SoftJointLimit linearLimit_;
+    SoftJointLimit lowAngularXLimit_;
+    SoftJointLimit highAngularXLimit_;
+    SoftJointLimit angularYLimit_;
+    SoftJointLimit angularZLimit_;
+    JointDrive drive_[5];
+    Vector3 targetPosition_ = Vector3::zero();
+};
+
+}  // namespace engine

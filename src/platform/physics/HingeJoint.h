@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/physics/Joint.h"
+#include "platform/physics/JointSettings.h"
+
+namespace engine {
+
+// Turns about the axis through the anchor, optionally limited (degrees from the built pose) and motor-driven.
+class HingeJoint final : public Joint {
+    ENGINE_TYPE(HingeJoint, Joint)
+
+public:
+    HingeJoint() = default;
+
+    bool useLimits() const { return useLimits_; }
+    void SetUseLimits(bool use);
+    const JointLimits& limits() const { return limits_; }
+    void SetLimits(const JointLimits& limits);
+    bool useMotor() const { return useMotor_; }
+    void SetUseMotor(bool use);
+    const JointMotor& motor() const { return motor_; }
+    void SetMotor(const JointMotor& motor);
+
+    // Degrees from the built pose; 0 while the joint is not built.
+    float angle() const;
+
+    void VisitFields(FieldVisitor& visitor) override;
+
+private:
+    bool useLimits_ = false;
+    JointLimits limits_;
+    bool useMotor_ = false;
+    JointMotor motor_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "platform/physics/Joint.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/detail/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+detail::PhysicsWorld& World() {
+    return Engine::Instance().physics().world();
+}
+}  // namespace
+
+Joint::~Joint() {
+    if (record_) World().RemoveJoint(*this);
+}
+
+void Joint::SetConnectedBody(Rigidbody* body) {
+    connectedBody_ = body;
+    Changed();
+}
+
+void Joint::SetAnchor(const Vector3& anchor) {
+    anchor_ = anchor;
+    Changed();
+}
+
+void Joint::SetConnectedAnchor(const Vector3& anchor) {
+    connectedAnchor_ = anchor;
+    Changed();
+}
+
+void Joint::SetAutoConfigureConnectedAnchor(bool automatic) {
+    autoConfigureConnectedAnchor_ = automatic;
+    Changed();
+}
+
+void Joint::SetAxis(const Vector3& axis) {
+    axis_ = axis;
+    Changed();
+}
+
+void Joint::SetBreakForce(float force) {
+    if (!(force >= 0)) {
+        Debug::LogError("Joint on \"" + sceneObject().name() + "\": break force " + std::to_string(force) +
+                        " is negative");
+        return;
+    }
+    breakForce_ = force;
+    Changed();
+}
+
+void Joint::SetBreakTorque(float torque) {
+    if (!(torque >= 0)) {
+        Debug::LogError("Joint on \"" + sceneObject().name() + "\": break torque " + std::to_string(torque) +
+                        " is negative");
+        return;
+    }
+    breakTorque_ = torque;
+    Changed();
+}
+
+void Joint::SetEnableCollision(bool enable) {
+    enableCollision_ = enable;
+    Changed();
+}
+
+bool Joint::isBuilt() const {
+    if (record_ && record_->dirty) World().Sync();
+    return record_ && record_->constraint;
+}
+
+void Joint::VisitFields(FieldVisitor& visitor) {
+    Component::VisitFields(visitor);
+    visitor("connectedBody", connectedBody_);
+    visitor("anchor", anchor_);
+    visitor("connectedAnchor", connectedAnchor_);
+    visitor("autoConfigureConnectedAnchor", autoConfigureConnectedAnchor_);
+    visitor("axis", axis_);
+    visitor("breakForce", breakForce_);
+    visitor("breakTorque", breakTorque_);
+    visitor("enableCollision", enableCollision_);
+}
+
+void Joint::OnEnable() {
+    World().AddJoint(*this);
+}
+
+void Joint::OnDisable() {
+    World().RemoveJoint(*this);
+}
+
+void Joint::OnDestroy() {
+    World().RemoveJoint(*this);
+}
+
+void Joint::Changed() {
+    if (record_) World().JointChanged(*this);
+}
+
+}  // namespace engine

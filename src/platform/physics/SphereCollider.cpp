@@ -1,0 +1,46 @@
+#include "platform/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Fields.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+void SphereCollider::SetCenter(const Vector3& center) {
+    center_ = center;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float radius) {
+    if (std::isnan(radius)) return;
+    radius_ = std::fabs(radius);
+    ShapeChanged();
+}
+
+float SphereCollider::scaledRadius() const {
+    Vector3 s = shapeScale();
+    return radius_ * std::max({s.x, s.y, s.z});
+}
+
+void SphereCollider::VisitFields(FieldVisitor& visitor) {
+    Collider::VisitFields(visitor);
+    visitor("center", center_);
+    visitor("radius", radius_);
+}
+
+Bounds SphereCollider::ComputeBounds() const {
+    float r = scaledRadius();
+    return Bounds(transform().TransformPoint(center_), Vector3::one() * (2 * r));
+}
+
+Vector3 SphereCollider::ComputeClosestPoint(const Vector3& position) const {
+    Vector3 center = transform().TransformPoint(center_);
+    Vector3 offset = position - center;
+    float r = scaledRadius();
+    if (offset.sqrMagnitude() <= r * r) return position;
+    return center + offset.normalized() * r;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "framework/core/startup/LocalGameContainer.h"
+#include "framework/core/statistics/StatisticsManager.h"
+#include "framework/statistics/SaveDirectoryTest.h"
+
+namespace game {
+namespace {
+
+class GameContainerTest : public testing::SaveDirectoryTest {
+protected:
+    Ref<DeviceSpecificSettingsStorage> Tiers(bool lowTierWeak) {
+        Ref<DeviceSpecificSettingsStorage> storage = DataAsset::Create<DeviceSpecificSettingsStorage>();
+        storage->QualityInfos = {{"low", lowTierWeak, nullptr, 3000}, {"high", false, nullptr, 1e9f}};
+        return storage;
+    }
+    static CurrentLevelAnalyticsInfo Record(const char* name) {
+        CurrentLevelAnalyticsInfo record;
+        record.LevelName = name;
+        record.LevelNumber = 3;
+        return record;
+    }
+};
+
+TEST_F(GameContainerTest, InstanceIsTheLocalContainerOnTheNamedObject) {
+    LocalGameContainer* local = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+    EXPECT_EQ(GameContainer::Instance(), local);
+}
+
+TEST_F(GameContainerTest, WeakDeviceComesFromTheAndroidTierAtInitialize) {
+    struct Case {
+        int memory;
+        bool withTiers;
+        bool expectedWeak;
+    };
+    const Case cases[] = {{2000, true, true}, {8000, true, false}, {2000, false, false}};
+    for (const Case& c : cases) {
+        ResetEngine();
+        Engine().device().systemMemorySize = c.memory;
+        Engine().device().platform = engine::RuntimePlatform::IPhonePlayer;
+        GameContainer* container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+        if (c.withTiers) container->_deviceSpecificSettings = {Tiers(true), Tiers(false)};
+        EXPECT_FALSE(container->IsWeakDevice()) << "false until Initialize";
+        EXPECT_EQ(GameContainer::Instance()->IsWeakDevice(), c.expectedWeak) << c.memory << " " << c.withTiers;
+    }
+}
+
+TEST_F(GameContainerTest, LocalContainerAnswersNoneWhileNoLevelExists) {
+    Ref<GameContainer> container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+    bool cameraAsked = false;
+    StartupSeams& seams = StartupSeams::Instance();
+    seams.CameraControllerCurrentCamera = [&](const Ref<CameraController>&) {
+        cameraAsked = true;
+        return Ref<engine::Camera>();
+    };
+    seams.LevelsManagerCurrentLevelCameraController = [] { return Ref<CameraController>(); };
+    EXPECT_FALSE(container->CameraController());
+    EXPECT_FALSE(container->MainCamera());
+    EXPECT_FALSE(cameraAsked) << "no rig, no camera to ask it for";
+    EXPECT_FALSE(container->DefaultSpawnObjectsRoot());
+    EXPECT_FALSE(container->PlayableGameCenterPoint());
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), CurrentLevelAnalyticsInfo{});
+}
+
+TEST_F(GameContainerTest, LocalContainerAnswersFromTheLevelFlow) {
+    Ref<GameContainer> container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+    Ref<Transform> root = &SceneObject::Create("SpawnRoot")->transform();
+    Ref<Transform> player = &SceneObject::Create("Player")->transform();
+    StartupSeams& seams = StartupSeams::Instance();
+    seams.LevelsManagerCurrentLevelSpawnRoot = [root] { return root; };
+    seams.LevelsManagerCurrentLevelPlayerTransform = [player] { return player; };
+    seams.LevelsManagerCurrentLevelAnalytics = [] { return Record("Level_03"); };
+    // The common-level answers are not the game's.
+    seams.CommonLevelsManagerSpawnObjectsRoot = [player] { return player; };
+    seams.CommonLevelsManagerCurrentLevelAnalyticsInfo = [] { return Record("common"); };
+    EXPECT_EQ(container->DefaultSpawnObjectsRoot(), root);
+    EXPECT_EQ(container->PlayableGameCenterPoint(), player);
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("Level_03"));
+}
+
+TEST_F(GameContainerTest, BaseContainerFallsBackToTheSavedRecord) {
+    Ref<GameContainer> container = GameContainer::Instance();
+    ASSERT_FALSE(container.As<LocalGameContainer>());
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), CurrentLevelAnalyticsInfo{}) << "nothing saved yet";
+
+    StatisticsManager::Instance().SetLastLevelAnalyticsInfo(Record("saved"));
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("saved"));
+
+    std::optional<CurrentLevelAnalyticsInfo> current;
+    StartupSeams::Instance().CommonLevelsManagerCurrentLevelAnalyticsInfo = [&] { return current; };
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("saved")) << "no current common level";
+    current = Record("running");
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("running"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,249 @@
+#include <algorithm>
+
+#include "platform/core/Layers.h"
+#include "platform/core/Objects.h"
+#include "platform/physics/PhysicsTestSupport.h"
+
+namespace test {
+namespace {
+
+using namespace engine;
+
+using PhysicsEventTest = PhysicsTest;
+
+TEST_F(PhysicsEventTest, ABallLandingOnTheGroundEntersStaysAndExits) {
+    auto& ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& ball = Sphere("ball", {0, 0.6f, 0}, 0.5f);
+    Rigidbody& body = Body(ball, false);
+    body.SetVelocity(Vector3(0, -5, 0));
+    auto& onGround = Recorder(ground);
+    auto& onBall = Recorder(ball);
+    Step(3);
+    ASSERT_GE(onBall.events.size(), 1u);
+    EXPECT_EQ(onBall.events[0], "CollisionEnter:ground");
+    EXPECT_EQ(onGround.events[0], "CollisionEnter:ball");
+    EXPECT_EQ(onBall.Count("CollisionEnter:ground"), 1);
+
+    // Relative velocity is taken before the step resolved the contact: the ball still falls at 5 m/s.
+    const Collision& hit = onBall.collisions[0];
+    EXPECT_NEAR(hit.relativeVelocity().y, 5, 1e-3f);
+    EXPECT_EQ(hit.collider(), &ground);
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+    ASSERT_GE(hit.contactCount(), 1);
+    EXPECT_NEAR(hit.GetContact(0).normal().y, 1, 1e-3f);  // towards the receiver
+    EXPECT_NEAR(hit.GetContact(0).point().y, 0, 0.05f);
+    EXPECT_GT(hit.impulse().y, 0);
+    const Collision& seenByGround = onGround.collisions[0];
+    EXPECT_NEAR(seenByGround.relativeVelocity().y, -5, 1e-3f);
+    EXPECT_EQ(seenByGround.rigidbody(), &body);
+    EXPECT_LT(seenByGround.GetContact(0).normal().y, -0.99f);
+    EXPECT_THROW(hit.GetContact(99), std::out_of_range);
+
+    onBall.Clear();
+    Step(5);
+    EXPECT_EQ(onBall.Count("CollisionStay:ground"), 5);
+
+    onBall.Clear();
+    ball.transform().SetPosition(Vector3(0, 5, 0));
+    Step();
+    EXPECT_EQ(onBall.events, (std::vector<std::string>{"CollisionExit:ground"}));
+    Step();
+    EXPECT_TRUE(std::find(onBall.events.begin(), onBall.events.end(), "CollisionStay:ground") == onBall.events.end());
+}
+
+struct TriggerCase {
+    const char* name;
+    bool moverHasBody;
+    bool moverKinematic;
+    bool volumeHasBody;  // a kinematic body carries the volume
+    bool reports;
+};
+
+class TriggerKindsTest : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
+
+TEST_P(TriggerKindsTest, EnterStayExitForEachKindOfBody) {
+    const TriggerCase& c = GetParam();
+    auto& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
+    volume.SetIsTrigger(true);
+    if (c.volumeHasBody) Body(volume).SetIsKinematic(true);
+    auto& mover = Sphere("mover", {0, 0, -5}, 0.25f);
+    if (c.moverHasBody) {
+        Rigidbody& b = Body(mover, false);
+        b.SetIsKinematic(c.moverKinematic);
+    }
+    auto& onVolume = Recorder(volume);
+    auto& onMover = Recorder(mover);
+    Step(2);
+    EXPECT_TRUE(onVolume.events.empty());
+    mover.transform().SetPosition(Vector3::zero());
+    Step(3);
+    mover.transform().SetPosition(Vector3(0, 0, 5));
+    Step(2);
+    if (c.reports) {
+        std::vector<std::string> expected{"TriggerEnter:mover", "TriggerStay:mover", "TriggerStay:mover",
+                                          "TriggerExit:mover"};
+        EXPECT_EQ(onVolume.events, expected);
+        EXPECT_EQ(onMover.Count("TriggerEnter:volume"), 1);
+        EXPECT_EQ(onMover.Count("TriggerExit:volume"), 1);
+    } else {
+        EXPECT_TRUE(onVolume.events.empty());
+        EXPECT_TRUE(onMover.events.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TriggerKindsTest,
+                         ::testing::Values(TriggerCase{"dynamic into static", true, false, false, true},
+                                           TriggerCase{"kinematic into static", true, true, false, true},
+                                           TriggerCase{"kinematic into kinematic", true, true, true, true},
+                                           TriggerCase{"static into kinematic", false, false, true, true},
+                                           TriggerCase{"static into static", false, false, false, false}),
+                         [](const auto& param) {
+                             std::string name = param.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(PhysicsEventTest, KinematicBodiesGetNoCollisionEventsAgainstStaticOrKinematic) {
+    auto& wall = Box("wall", {0, 0, 0});
+    auto& a = Box("a", {0.5f, 0, 0});
+    Body(a).SetIsKinematic(true);
+    auto& b = Box("b", {0, 0.5f, 0});
+    Body(b).SetIsKinematic(true);
+    auto& onWall = Recorder(wall);
+    auto& onA = Recorder(a);
+    Step(3);
+    EXPECT_TRUE(onWall.events.empty());
+    EXPECT_TRUE(onA.events.empty());
+}
+
+TEST_F(PhysicsEventTest, EventsReachTheBodysObjectAndComeInPairOrder) {
+    auto& volume = Box("volume", {0, 0, 0}, {4, 4, 4});
+    volume.SetIsTrigger(true);
+    auto& onVolume = Recorder(volume);
+    SceneObject& rig = Object("rig", {0, 0, 0});
+    Rigidbody* body = rig.AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    auto& onRig = *rig.AddComponent<PhysicsEventRecorder>();
+    // Three parts of one body, made in a scrambled order of positions.
+    for (const char* name : {"partC", "partA", "partB"})
+        Object(name, {0, 0, 0}, &rig.transform()).AddComponent<SphereCollider>()->SetRadius(0.2f);
+    Step();
+    EXPECT_EQ(onRig.events,
+              (std::vector<std::string>{"TriggerEnter:volume", "TriggerEnter:volume", "TriggerEnter:volume"}));
+    // Ordered by the pair's instance ids: the parts in creation order.
+    EXPECT_EQ(onVolume.events,
+              (std::vector<std::string>{"TriggerEnter:partC", "TriggerEnter:partA", "TriggerEnter:partB"}));
+}
+
+TEST_F(PhysicsEventTest, DisablingAColliderInACallbackStopsTheRestOfThatDelivery) {
+    auto& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
+    volume.SetIsTrigger(true);
+    auto& mover = Sphere("mover", {0, 0, 0}, 0.25f);
+    Body(mover, false);
+    auto& first = Recorder(volume);
+    auto& second = Recorder(volume);
+    auto& onMover = Recorder(mover);
+    first.onEvent = [&](const std::string&) { volume.SetEnabled(false); };
+    Step();
+    EXPECT_EQ(first.events.size(), 1u);
+    EXPECT_TRUE(second.events.empty());
+    EXPECT_TRUE(onMover.events.empty());
+}
+
+TEST_F(PhysicsEventTest, DisablingAColliderInsideAVolumeReportsNoExitAndEnablingEntersAgain) {
+    auto& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
+    volume.SetIsTrigger(true);
+    auto& mover = Sphere("mover", {0, 0, 0}, 0.25f);
+    Body(mover, false);
+    auto& onVolume = Recorder(volume);
+    Step(2);
+    onVolume.Clear();
+    mover.SetEnabled(false);
+    Step(2);
+    EXPECT_TRUE(onVolume.events.empty());
+    mover.SetEnabled(true);
+    Step();
+    EXPECT_EQ(onVolume.events, (std::vector<std::string>{"TriggerEnter:mover"}));
+    Destroy(mover.sceneObject());
+    Step();  // the destroy happens at the end of this frame, after its step
+    onVolume.Clear();
+    Step(2);
+    EXPECT_TRUE(onVolume.events.empty());
+}
+
+TEST_F(PhysicsEventTest, TheLayerMatrixDecidesWhatCollides) {
+    Layers::SetCollides(8, 9, false);
+    auto& ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    ground.sceneObject().SetLayer(8);
+    auto& ball = Sphere("ball", {0, 0.5f, 0});
+    ball.sceneObject().SetLayer(9);
+    Rigidbody& body = Body(ball);
+    auto& onBall = Recorder(ball);
+    Step(30);
+    EXPECT_LT(body.transform().position().y, -1);  // fell through
+    EXPECT_TRUE(onBall.events.empty());
+
+    auto& floor = Box("floor", {0, -10.5f, 0}, {10, 1, 10});
+    floor.sceneObject().SetLayer(10);
+    Step(120);
+    EXPECT_NEAR(body.transform().position().y, -9.5f, 0.05f);
+    EXPECT_EQ(onBall.Count("CollisionEnter:floor"), 1);
+    Layers::ResetNames();
+}
+
+TEST_F(PhysicsEventTest, CompoundsFollowBodiesAndCollidersChangingAtRunTime) {
+    SceneObject& rig = Object("rig", {0, 0, 0});
+    SceneObject& part = Object("part", {0, 0, 2}, &rig.transform());
+    auto* collider = part.AddComponent<BoxCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 2), Vector3::down(), hit));
+    EXPECT_EQ(hit.rigidbody(), nullptr);  // static for now
+
+    Rigidbody* body = rig.AddComponent<Rigidbody>();
+    body->SetIsKinematic(true);
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 5, 2), Vector3::down(), hit));
+    EXPECT_EQ(hit.rigidbody(), body);
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    rig.transform().SetPosition(Vector3(10, 0, 0));
+    EXPECT_TRUE(Physics::Raycast(Vector3(10, 5, 2), Vector3::down()));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 5, 2), Vector3::down()));
+
+    // Re-parented under another body, the collider joins that one.
+    SceneObject& other = Object("other", {20, 0, 0});
+    Rigidbody* otherBody = other.AddComponent<Rigidbody>();
+    otherBody->SetIsKinematic(true);
+    part.transform().SetParent(&other.transform(), false);
+    ASSERT_TRUE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down(), hit));
+    EXPECT_EQ(hit.rigidbody(), otherBody);
+
+    // A destroyed body leaves its colliders static.
+    Destroy(*otherBody);
+    Step();
+    ASSERT_TRUE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down(), hit));
+    EXPECT_EQ(hit.rigidbody(), nullptr);
+
+    collider->SetEnabled(false);
+    EXPECT_FALSE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down()));
+    part.SetActive(false);
+    collider->SetEnabled(true);
+    EXPECT_FALSE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down()));
+    part.SetActive(true);
+    EXPECT_TRUE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down()));
+}
+
+TEST_F(PhysicsEventTest, ACompoundBodyFallsOnItsLowestPartAndKeepsItsLayout) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    SceneObject& rig = Object("rig", {0, 3, 0});
+    Object("left", {-1, 3, 0}, &rig.transform()).AddComponent<BoxCollider>();
+    Object("right", {1, 2, 0}, &rig.transform()).AddComponent<BoxCollider>();
+    Rigidbody* body = rig.AddComponent<Rigidbody>();
+    body->SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Step(150);
+    // The right part (1 m lower) rests on the ground: its centre at 0.5, the rig 1 m above.
+    EXPECT_NEAR(rig.transform().Find("right")->position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(rig.transform().position().y, 1.5f, 0.03f);
+    EXPECT_NEAR(body->worldCenterOfMass().x, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace test
