@@ -1,25 +1,34 @@
-// The headless game runner.
+// The headless game runner: boots the first scene from content and runs the game's frames on a simulated clock.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <memory>
 
+#include "framework/core/startup/Boot.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless."};
     int frames = 600;
     int seed = 1;
     double frameRate = 60;
+    std::string content = GAME_CONTENT_DIR;
+    std::string data = GAME_DATA_DIR;
+    bool verbose = false;
     app.add_option("--frames", frames, "Frames to run")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--frame-rate", frameRate, "Simulated frames per second")->check(CLI::PositiveNumber);
+    app.add_option("--content", content, "Content directory")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", data, "Directory of the save files");
+    app.add_flag("--verbose", verbose, "Print every log entry, not only warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
     size_t errors = 0;
+    engine::Debug::SetPrintLevel(verbose ? engine::LogType::Log : engine::LogType::Warning);
     engine::Debug::AddLogListener([&](const engine::LogEntry& entry) {
         if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) ++errors;
     });
@@ -27,7 +36,15 @@ int main(int argc, char** argv) {
     engine::Engine& engine = engine::Engine::Instance();
     engine.SetClock(std::make_unique<engine::SimulatedClock>(1.0 / frameRate));
     engine.random().InitState(seed);
+    if (!game::Boot(content, data)) {
+        std::fprintf(stderr, "could not load %s/Scenes/Main.json\n", content.c_str());
+        return 1;
+    }
     engine.Step(frames);
+
+    // Closed as a phone closes an app: sent to the background (the data savers save), then quit.
+    engine.SetPaused(true);
+    engine.Quit();
 
     std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
                 engine::Time::realtimeSinceStartupAsDouble(), seed, errors);

@@ -83,16 +83,25 @@ std::string LastSegment(std::string_view path) {
 
 bool ReadFloat(const Json& v, float& out) {
     if (v.is_number()) {
-        out = v.get<float>();
+        // Beyond a float's range is infinite, as the float arithmetic would make it (a plain cast is undefined).
+        double d = v.get<double>();
+        constexpr double kMax = std::numeric_limits<float>::max();
+        out = d > kMax    ? std::numeric_limits<float>::infinity()
+              : d < -kMax ? -std::numeric_limits<float>::infinity()
+                          : static_cast<float>(d);
         return true;
     }
     // JSON has no literal for these; curves use infinite tangents for steps.
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
-        if (s == "Infinity") out = std::numeric_limits<float>::infinity();
-        else if (s == "-Infinity") out = -std::numeric_limits<float>::infinity();
-        else if (s == "NaN") out = std::numeric_limits<float>::quiet_NaN();
-        else return false;
+        if (s == "Infinity")
+            out = std::numeric_limits<float>::infinity();
+        else if (s == "-Infinity")
+            out = -std::numeric_limits<float>::infinity();
+        else if (s == "NaN")
+            out = std::numeric_limits<float>::quiet_NaN();
+        else
+            return false;
         return true;
     }
     return false;
@@ -147,10 +156,14 @@ bool ReadHexColor(const std::string& s, Color& out) {
 bool ReadWrapMode(const Json& v, WrapMode& out) {
     if (!v.is_string()) return false;
     const std::string& s = v.get_ref<const std::string&>();
-    if (s == "Clamp") out = WrapMode::Clamp;
-    else if (s == "Loop") out = WrapMode::Loop;
-    else if (s == "PingPong") out = WrapMode::PingPong;
-    else return false;
+    if (s == "Clamp")
+        out = WrapMode::Clamp;
+    else if (s == "Loop")
+        out = WrapMode::Loop;
+    else if (s == "PingPong")
+        out = WrapMode::PingPong;
+    else
+        return false;
     return true;
 }
 
@@ -319,8 +332,10 @@ struct ContentLoader::Build {
         if (auto it = entry.find("layer"); it != entry.end()) {
             if (it->is_string()) {
                 int layer = Layers::NameToLayer(it->get_ref<const std::string&>());
-                if (layer < 0) Error({path, "", "layer"}, "unknown layer '" + it->get<std::string>() + "'");
-                else object.SetLayer(layer);
+                if (layer < 0)
+                    Error({path, "", "layer"}, "unknown layer '" + it->get<std::string>() + "'");
+                else
+                    object.SetLayer(layer);
             } else if (it->is_number_integer()) {
                 bool small = !it->is_number_unsigned() || it->get<uint64_t>() < static_cast<uint64_t>(Layers::kCount);
                 int64_t layer = small ? it->get<int64_t>() : Layers::kCount;
@@ -334,8 +349,10 @@ struct ContentLoader::Build {
             }
         }
         if (auto it = entry.find("active"); it != entry.end()) {
-            if (it->is_boolean()) object.SetActive(it->get<bool>());
-            else Error({path, "", "active"}, "expected a boolean, got " + Describe(*it));
+            if (it->is_boolean())
+                object.SetActive(it->get<bool>());
+            else
+                Error({path, "", "active"}, "expected a boolean, got " + Describe(*it));
         }
     }
 
@@ -470,7 +487,9 @@ struct ContentLoader::Build {
             case FieldKind::Float: {
                 float f = 0;
                 if (!ReadFloat(value, f)) return WrongType(where, "a number", value);
-                type.writeFloat(field.ptr, value.is_number() ? value.get<double>() : static_cast<double>(f));
+                // A double field keeps a number's full precision.
+                double d = value.is_number() && std::isfinite(f) ? value.get<double>() : static_cast<double>(f);
+                type.writeFloat(field.ptr, d);
                 return;
             }
             case FieldKind::String: {
@@ -517,8 +536,10 @@ struct ContentLoader::Build {
             case FieldKind::Curve:
                 return WriteCurve(field, value, where);
             case FieldKind::Reference:
-                if (value.is_null()) type.writeRef(field.ptr, nullptr);
-                else references.push_back({field, value, where});
+                if (value.is_null())
+                    type.writeRef(field.ptr, nullptr);
+                else
+                    references.push_back({field, value, where});
                 return;
             case FieldKind::List: {
                 if (!value.is_array()) return WrongType(where, "a list", value);
@@ -594,8 +615,10 @@ struct ContentLoader::Build {
             }
             names += (names.empty() ? "" : ", ") + std::string(e.name);
         }
-        if (names.empty()) Error(where, "this enum has no names: give its integer value, not '" + name + "'");
-        else Error(where, "unknown enum name '" + name + "' (expected one of " + names + ")");
+        if (names.empty())
+            Error(where, "this enum has no names: give its integer value, not '" + name + "'");
+        else
+            Error(where, "unknown enum name '" + name + "' (expected one of " + names + ")");
     }
 
     void WriteQuaternion(FieldRef field, const Json& value, const Where& where) {
@@ -618,7 +641,7 @@ struct ContentLoader::Build {
         WrapMode pre = WrapMode::Clamp, post = WrapMode::Clamp;
         if (value.is_object()) {
             for (auto& [key, v] : value.items()) {
-                bool ok = key == "keys" ? true
+                bool ok = key == "keys"           ? true
                           : key == "preWrapMode"  ? ReadWrapMode(v, pre)
                           : key == "postWrapMode" ? ReadWrapMode(v, post)
                                                   : false;
@@ -693,7 +716,8 @@ struct ContentLoader::Build {
             const std::string& p = asset->get_ref<const std::string&>();
             Object* target = FindLoading("asset:" + p);
             if (!target) target = resources.LoadAsset(p, DataAsset::StaticType()).Get();
-            if (!target) Error(r.where, "broken reference: no data asset '" + p + "'");
+            if (!target)
+                Error(r.where, "broken reference: no data asset '" + p + "'");
             else if (!r.field.type->writeRef(r.field.ptr, target))
                 Error(r.where, "wrong reference type: expected " + Expected(*r.field.type) + ", got " +
                                    std::string(target->TypeName()) + " data asset '" + p + "'");
@@ -724,18 +748,21 @@ struct ContentLoader::Build {
             std::string componentName = path.substr(colon + 1);
             const TypeInfo* info = TypeRegistry::Find(componentName);
             Component* component = info ? object->GetComponent(*info) : nullptr;
-            if (!info) Error(r.where, "broken reference " + text + ": unknown component type '" + componentName + "'");
-            else if (!component) Error(r.where, "broken reference " + text + ": '" + object->name() + "' has no " + componentName);
+            if (!info)
+                Error(r.where, "broken reference " + text + ": unknown component type '" + componentName + "'");
+            else if (!component)
+                Error(r.where, "broken reference " + text + ": '" + object->name() + "' has no " + componentName);
             else if (!type.writeRef(r.field.ptr, component))
-                Error(r.where, "wrong reference type: expected " + Expected(type) + ", got " + componentName + " " + text);
+                Error(r.where,
+                      "wrong reference type: expected " + Expected(type) + ", got " + componentName + " " + text);
             return;
         }
         // A path to an object fills a component field with the object's first component of that type.
         if (type.writeRef(r.field.ptr, object)) return;
         for (Component* component : object->components())
             if (type.writeRef(r.field.ptr, component)) return;
-        Error(r.where, "wrong reference type: expected " + Expected(type) + ", got SceneObject " + text + " (it has no " +
-                           Expected(type) + ")");
+        Error(r.where, "wrong reference type: expected " + Expected(type) + ", got SceneObject " + text +
+                           " (it has no " + Expected(type) + ")");
     }
 
     static SceneObject* FindBelow(SceneObject& root, const std::string& path) {
@@ -749,12 +776,15 @@ struct ContentLoader::Build {
         size_t slash = path.find('/');
         std::string first = path.substr(0, slash);
         for (SceneObject* root : roots)
-            if (root->name() == first) return slash == std::string::npos ? root : FindBelow(*root, path.substr(slash + 1));
+            if (root->name() == first)
+                return slash == std::string::npos ? root : FindBelow(*root, path.substr(slash + 1));
         return nullptr;
     }
 };
 
-void ContentLoader::NotifyFieldsWritten(Component& component) { component.AfterFieldsWritten(); }
+void ContentLoader::NotifyFieldsWritten(Component& component) {
+    component.AfterFieldsWritten();
+}
 
 Ref<DataAsset> ContentLoader::LoadAsset(std::string_view text, std::string_view file, std::string_view path) {
     Build build(resources_, file);
@@ -772,7 +802,8 @@ Ref<DataAsset> ContentLoader::LoadAsset(std::string_view text, std::string_view 
     }
     for (auto& [key, value] : doc.items()) {
         (void)value;
-        if (key != "type" && key != "fields" && key != "$schema") build.Error({name, "", ""}, "unknown key '" + key + "'");
+        if (key != "type" && key != "fields" && key != "$schema")
+            build.Error({name, "", ""}, "unknown key '" + key + "'");
     }
     auto typeIt = doc.find("type");
     if (typeIt == doc.end() || !typeIt->is_string()) {

@@ -36,8 +36,7 @@ std::filesystem::path FileResources::FileFor(std::string_view path, std::string_
     return resourcesDirectory() / std::filesystem::path(std::string(path) + std::string(extension));
 }
 
-Ref<Object> FileResources::Cached(const std::map<std::string, Entry, std::less<>>& cache,
-                                  std::string_view path) const {
+Ref<Object> FileResources::Cached(const std::map<std::string, Entry, std::less<>>& cache, std::string_view path) const {
     auto it = cache.find(path);
     if (it == cache.end()) return nullptr;
     // One that is being destroyed is gone already as far as loads go.

@@ -59,7 +59,8 @@ bool ProjectSettings::ApplyLayers(std::string_view text, std::string_view file) 
             error("\"layers\" must be an object of name: index");
         } else {
             for (auto& [name, index] : layers->items()) {
-                bool inRange = index.is_number_integer() && !(index.is_number_unsigned() && index.get<uint64_t>() > 31) &&
+                bool inRange = index.is_number_integer() &&
+                               !(index.is_number_unsigned() && index.get<uint64_t>() > 31) &&
                                index.get<int64_t>() >= 0 && index.get<int64_t>() < Layers::kCount;
                 if (name.empty() || !inRange) {
                     error("layer '" + name + "': the index must be an integer from 0 to 31, got " + index.dump());

@@ -25,7 +25,9 @@ std::shared_ptr<ResourceRequest> IResources::LoadAsync(std::string_view path, co
     return request;
 }
 
-void IResources::Unload(Object& asset) { Debug::LogError("Unload: '" + asset.name() + "' is not a loaded resource"); }
+void IResources::Unload(Object& asset) {
+    Debug::LogError("Unload: '" + asset.name() + "' is not a loaded resource");
+}
 
 Ref<DataAsset> MemoryResources::LoadAsset(std::string_view path, const TypeInfo& type) {
     auto it = assets_.find(path);
@@ -51,8 +53,12 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, con
     return Engine::Instance().resources().LoadAsync(path, type);
 }
 
-void Resources::UnloadAsset(Object& asset) { Engine::Instance().resources().Unload(asset); }
+void Resources::UnloadAsset(Object& asset) {
+    Engine::Instance().resources().Unload(asset);
+}
 
-void Resources::UnloadUnusedAssets() { Engine::Instance().resources().UnloadUnusedAssets(); }
+void Resources::UnloadUnusedAssets() {
+    Engine::Instance().resources().UnloadUnusedAssets();
+}
 
 }  // namespace engine

@@ -22,8 +22,7 @@ std::vector<Ref<SceneObject>> SceneLoader::Load(const std::filesystem::path& fil
     return LoadText(text.str(), file.generic_string(), mode);
 }
 
-std::vector<Ref<SceneObject>> SceneLoader::LoadText(std::string_view text, std::string_view file,
-                                                    LoadSceneMode mode) {
+std::vector<Ref<SceneObject>> SceneLoader::LoadText(std::string_view text, std::string_view file, LoadSceneMode mode) {
     Scene& scene = Engine::Instance().scene();
     if (mode == LoadSceneMode::Single) {
         std::vector<Ref<SceneObject>> old(scene.roots().begin(), scene.roots().end());

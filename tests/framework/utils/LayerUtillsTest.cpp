@@ -9,12 +9,15 @@
 #include "framework/core/utils/LayersNames.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
 using engine::Layers;
+using engine::Ref;
 using engine::SceneObject;
 
 class LayerUtillsTest : public test::EngineTest {
@@ -79,6 +82,43 @@ TEST_F(LayerUtillsTest, SetLayerRecursivelyReachesInactiveObjects) {
 
     LayerUtills::SetLayerRecursively(*hidden, 40);  // no such layer: nothing changes
     EXPECT_EQ(deep->layer(), 8);
+}
+
+// A flat slab whose top face is at `top`, on that layer.
+Ref<SceneObject> MakeSlab(float top, int layer) {
+    Ref<SceneObject> slab = SceneObject::Create("Slab");
+    slab->SetLayer(layer);
+    slab->transform().SetPosition({0, top - 0.5f, 0});
+    slab->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+    return slab;
+}
+
+TEST_F(LayerUtillsTest, LocateToNearestLayerDropsOntoGroundWithinReach) {
+    MakeSlab(0, 8);
+    const int ground = LayerUtills::GetLayerMask(LayersNames::Ground);
+    struct Case {
+        float height;
+        bool found;
+    };
+    for (const Case c : {Case{0.5f, true}, Case{-0.5f, true}, Case{99, true}, Case{99.01f, false}, Case{101, false}}) {
+        Ref<SceneObject> target = SceneObject::Create("Target");
+        target->transform().SetPosition({7, 7, 7});
+        LayerUtills::LocateToNearestLayer(target->transform(), {2, c.height, 3}, ground);
+        const engine::Vector3 expected = c.found ? engine::Vector3(2, 0.1f, 3) : engine::Vector3(7, 7, 7);
+        EXPECT_NEAR((target->transform().position() - expected).magnitude(), 0, 1e-4f) << c.height;
+    }
+}
+
+TEST_F(LayerUtillsTest, LocateToNearestLayerSeesOnlyTheMasksLayers) {
+    MakeSlab(0, 8);
+    MakeSlab(5, 9);  // a character's collider above the ground
+    Ref<SceneObject> target = SceneObject::Create("Target");
+    LayerUtills::LocateToNearestLayer(target->transform(), {0, 10, 0}, LayerUtills::GetLayerMask(LayersNames::Ground));
+    EXPECT_NEAR(target->transform().position().y, 0.1f, 1e-4f);
+
+    target->transform().SetPosition({1, 1, 1});
+    LayerUtills::LocateToNearestLayer(target->transform(), {0, 10, 0}, 0);
+    EXPECT_EQ(target->transform().position(), engine::Vector3(1, 1, 1));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(RecordFieldsTest, ContentNamesOfTheValueRecords) {
 }
 
 TEST(RecordFieldsTest, FogModeIsNamedForContent) {
-    const engine::FieldType& type = engine::FieldTypeOf<FogMode>();
+    const engine::FieldType& type = engine::FieldTypeOf<decltype(FogConfiguration::Mode)>();
     ASSERT_EQ(type.kind, engine::FieldKind::Enum);
     ASSERT_EQ(type.enumValues.size(), 3u);
     EXPECT_EQ(type.enumValues[2].name, "ExponentialSquared");

@@ -44,7 +44,8 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedWithFileObjectAndField) {
         {"unknown key of a component", false, R"({"components": [{"type": "AllFields", "field": {}}]})",
          "Test.template: object 'Test', component 'AllFields': unknown key 'field'"},
         {"unknown field", false, WithFields(R"({"_sped": 1})"), at + "'_sped': unknown field"},
-        {"number for a string", false, WithFields(R"({"_text": 1})"), at + "'_text': expected a string, got an integer"},
+        {"number for a string", false, WithFields(R"({"_text": 1})"),
+         at + "'_text': expected a string, got an integer"},
         {"string for a number", false, WithFields(R"({"_float": "fast"})"),
          at + "'_float': expected a number, got a string"},
         {"integer for a boolean", false, WithFields(R"({"_flag": 1})"),
@@ -72,7 +73,8 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedWithFileObjectAndField) {
          at + "'_ints[1]': expected an integer, got a string"},
         {"unknown field of a record in a list", false, WithFields(R"({"_waves": [{}, {"_cnt": 1}]})"),
          at + "'_waves[1]._cnt': unknown field"},
-        {"record given as a list", false, WithFields(R"({"_wave": []})"), at + "'_wave': expected an object, got an array"},
+        {"record given as a list", false, WithFields(R"({"_wave": []})"),
+         at + "'_wave': expected an object, got an array"},
         {"broken path", false, WithFields(R"({"_object": "Bdy"})"),
          at + "'_object': broken reference 'Bdy': no object at that path"},
         {"unknown component in a path", false, WithFields(R"({"_spinner": "Body:Spinr"})"),
@@ -93,11 +95,13 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedWithFileObjectAndField) {
         {"missing object in a template", false, WithFields(R"({"_object": {"template": "Wheel", "path": "Rim"}})"),
          at + "'_object': broken reference 'Rim' in template 'Wheel': no object at that path"},
         {"number for a reference", false, WithFields(R"({"_object": 5})"),
-         at + "'_object': expected a reference (a path, {\"asset\": ...}, {\"template\": ...} or null), got an integer"},
+         at +
+             "'_object': expected a reference (a path, {\"asset\": ...}, {\"template\": ...} or null), got an integer"},
         {"reference object of the wrong shape", false, WithFields(R"({"_object": {"asset": "A", "template": "B"}})"),
          at + "'_object': a reference object is {\"asset\": path} or {\"template\": path[, \"path\": inner path]}"},
         {"unknown key of an object", false, R"({"colour": 1})", "Test.template: object 'Test': unknown key 'colour'"},
-        {"unknown layer", false, R"({"layer": "Lava"})", "Test.template: object 'Test', field 'layer': unknown layer 'Lava'"},
+        {"unknown layer", false, R"({"layer": "Lava"})",
+         "Test.template: object 'Test', field 'layer': unknown layer 'Lava'"},
         {"layer out of range", false, R"({"layer": 32})",
          "Test.template: object 'Test', field 'layer': layer 32 is out of range (0..31)"},
         {"activity as a string", false, R"({"active": "no"})",
@@ -137,8 +141,10 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedWithFileObjectAndField) {
         SCOPED_TRACE(c.name);
         log.Clear();
         ContentLoader loader(resources());
-        if (c.asset) loader.LoadAsset(c.text, "Test.asset", "Test");
-        else loader.LoadTemplate(c.text, "Test.template", "Test");
+        if (c.asset)
+            loader.LoadAsset(c.text, "Test.asset", "Test");
+        else
+            loader.LoadTemplate(c.text, "Test.template", "Test");
         ASSERT_EQ(log.Count(LogType::Error), 1u) << (log.entries().empty() ? "" : log.entries()[0].message);
         EXPECT_EQ(log.entries()[0].message, c.message);
     }

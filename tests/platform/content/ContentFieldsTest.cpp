@@ -27,7 +27,8 @@ protected:
     // A template whose root has an AllFields with these fields, and a child "Body" with a spinner.
     AllFields* LoadFields(const std::string& fields) {
         Write("Resources/Fields.template", R"({
-            "components": [{"type": "AllFields", "fields": )" + fields + R"(}],
+            "components": [{"type": "AllFields", "fields": )" +
+                                               fields + R"(}],
             "children": [{"name": "Body", "components": [{"type": "ExampleSpinner"}]}]
         })");
         Ref<SceneObject> loaded = Resources::Load<SceneObject>("Fields");
@@ -111,6 +112,11 @@ TEST_F(ContentFieldsTest, AlternativeFormsOfAValue) {
         {"integral float for an integer", R"({"_int": 3.0})", [](const AllFields& f) { EXPECT_EQ(f._int, 3); }},
         {"integer for a float", R"({"_float": 2})", [](const AllFields& f) { EXPECT_EQ(f._float, 2.0f); }},
         {"infinite float", R"({"_float": "-Infinity"})", [&](const AllFields& f) { EXPECT_EQ(f._float, -inf); }},
+        {"beyond a float's range", R"({"_float": 1e300, "_v2": [-1e300, 0]})",
+         [&](const AllFields& f) {
+             EXPECT_EQ(f._float, inf);
+             EXPECT_EQ(f._v2.x, -inf);
+         }},
         {"vector as an object", R"({"_v3": {"x": 1, "y": 2, "z": 3}})",
          [](const AllFields& f) { EXPECT_EQ(f._v3, Vector3(1, 2, 3)); }},
         {"rotation as euler angles", R"({"_rotation": {"euler": [0, 90, 0]}})",

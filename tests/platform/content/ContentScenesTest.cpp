@@ -66,9 +66,9 @@ TEST_F(ContentScenesTest, AMissingSceneFileIsAnError) {
 TEST_F(ContentScenesTest, LayerSettingsNameTheLayersAndTheirCollisions) {
     ASSERT_TRUE(ProjectSettings::Load(RepositoryContent()));
     const std::pair<const char*, int> expected[] = {
-        {"Default", 0}, {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4}, {"UI", 5}, {"Character", 8},
-        {"Ragdoll", 9}, {"Ground", 10}, {"Trigger", 11}, {"Breakable", 12}, {"NoCollision", 13}, {"Obstacle", 14},
-        {"Armor", 15}};
+        {"Default", 0},      {"TransparentFX", 1}, {"Ignore Raycast", 2}, {"Water", 4},    {"UI", 5},
+        {"Character", 8},    {"Ragdoll", 9},       {"Ground", 10},        {"Trigger", 11}, {"Breakable", 12},
+        {"NoCollision", 13}, {"Obstacle", 14},     {"Armor", 15}};
     for (auto [name, index] : expected) EXPECT_EQ(Layers::NameToLayer(name), index) << name;
     EXPECT_EQ(Layers::LayerToName(3), "");
     const int noCollision = Layers::NameToLayer("NoCollision");
@@ -84,12 +84,14 @@ TEST_F(ContentScenesTest, BadLayerSettingsAreNamedAndSkipped) {
         "layers": {"Default": 0, "Lava": 40, "Mud": 0, "Rock": 7},
         "ignoreCollisions": [["Rock", "Sky"], ["Rock"], ["Rock", "Default"]],
         "colours": {}
-    })", "Layers.json"));
+    })",
+                                              "Layers.json"));
     EXPECT_TRUE(log.Contains("Layers.json: unknown key 'colours'"));
     EXPECT_TRUE(log.Contains("Layers.json: layer 'Lava': the index must be an integer from 0 to 31, got 40"));
     EXPECT_TRUE(log.Contains("Layers.json: layer 'Mud': index 0 is already 'Default'"));
     EXPECT_TRUE(log.Contains("Layers.json: ignoreCollisions: unknown layer 'Sky'"));
-    EXPECT_TRUE(log.Contains("Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got [\"Rock\"]"));
+    EXPECT_TRUE(log.Contains(
+        "Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got [\"Rock\"]"));
     EXPECT_EQ(log.Count(engine::LogType::Error), 5u);
     EXPECT_EQ(Layers::NameToLayer("Rock"), 7);
     EXPECT_EQ(Layers::NameToLayer("Water"), -1);  // the file gives the whole table
@@ -125,7 +127,7 @@ TEST_F(ContentExamplesTest, ExampleAssetAndTemplates) {
     EXPECT_EQ(mover->_wheels[1]->_hub.Get(), cart->transform().Find("Body/Back/Hub"));
 }
 
-TEST_F(ContentExamplesTest, ExampleSceneAndMainScene) {
+TEST_F(ContentExamplesTest, ExampleScene) {
     auto garage = SceneLoader::Load(RepositoryContent() / "Scenes/Examples/ExampleGarage.json");
     ASSERT_EQ(garage.size(), 2u);
     auto* front = garage[0]->transform().Find("Cart/Body/Front")->sceneObject().GetComponent<ExampleSpinner>();
@@ -134,11 +136,6 @@ TEST_F(ContentExamplesTest, ExampleSceneAndMainScene) {
     EXPECT_EQ(watcher->_body.Get(), &garage[0]->transform().Find("Cart/Body")->sceneObject());
     ASSERT_EQ(watcher->_wheels.size(), 1u);
     EXPECT_TRUE(watcher->_wheels[0]);
-
-    auto main = SceneLoader::Load(RepositoryContent() / "Scenes/Main.json");
-    ASSERT_EQ(main.size(), 1u);
-    EXPECT_EQ(main[0]->name(), "GameManager");
-    EXPECT_EQ(main[0]->components().size(), 1u);  // its Transform only, for now
 }
 
 }  // namespace

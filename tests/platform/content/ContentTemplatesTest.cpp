@@ -17,7 +17,8 @@ protected:
     void WriteWheelAndCart() {
         Write("Resources/Parts/Wheel.template", R"({
             "components": [{"type": "ExampleSpinner", "fields": {"_speed": 10, "_hub": "Hub"}}],
-            "children": [{"name": "Hub", "components": [{"type": "Transform", "fields": {"localPosition": [0, 0.5, 0]}}]}]
+            "children": [{"name": "Hub",
+                          "components": [{"type": "Transform", "fields": {"localPosition": [0, 0.5, 0]}}]}]
         })");
         Write("Resources/Parts/CartSettings.asset", R"({"type": "ExampleSettings", "fields": {"_speed": 4}})");
         Write("Resources/Parts/Cart.template", R"({
@@ -29,7 +30,8 @@ protected:
                  "overrides": {":ExampleSpinner": {"_speed": 90}, ":Transform": {"localPosition": [0, 0, 1]},
                                "Hub": {"active": false}}},
                 {"name": "Back", "template": "Parts/Wheel"},
-                {"template": "Parts/Wheel", "components": [{"type": "AllFields", "fields": {"_object": "Body/Front/Hub"}}]}
+                {"template": "Parts/Wheel",
+                 "components": [{"type": "AllFields", "fields": {"_object": "Body/Front/Hub"}}]}
             ]}]
         })");
     }
@@ -121,8 +123,9 @@ TEST_F(ContentTemplatesTest, ATemplateCantContainItself) {
     Ref<SceneObject> a = Resources::Load<SceneObject>("Loop/A");
     ASSERT_TRUE(a);
     EXPECT_NE(a->transform().Find("B/A"), nullptr);  // still made, as a plain object
-    EXPECT_TRUE(log.Contains(FileName("Resources/Loop/B.template") +
-                             ": object 'B/A', field 'template': template 'Loop/A' can't contain an instance of itself"));
+    EXPECT_TRUE(
+        log.Contains(FileName("Resources/Loop/B.template") +
+                     ": object 'B/A', field 'template': template 'Loop/A' can't contain an instance of itself"));
 }
 
 }  // namespace

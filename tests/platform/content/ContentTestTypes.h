@@ -197,7 +197,8 @@ protected:
         test::EngineTest::SetUp();
         Calls().clear();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = "content-test-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) + "-" + info->name();
+        std::string folder = "content-test-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) +
+                             "-" + info->name();
         for (char& c : folder)
             if (c == '/') c = '_';
         root_ = std::filesystem::temp_directory_path() / folder;

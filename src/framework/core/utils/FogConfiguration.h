@@ -2,21 +2,15 @@
 
 #include "platform/core/Fields.h"
 #include "platform/math/Color.h"
+#include "platform/render/RenderSettings.h"
 
 namespace game {
-
-// How fog thickens with distance: between Start and End, or by Density.
-enum class FogMode {
-    Linear = 1,
-    Exponential = 2,
-    ExponentialSquared = 3,
-};
 
 // A complete fog setting of the scene, as a location's content states it.
 struct FogConfiguration {
     bool IsFog = false;
     engine::Color Color;
-    FogMode Mode = FogMode::Linear;
+    engine::FogMode Mode = engine::FogMode::Linear;
     float Density = 0.0f;
     float Start = 0.0f;
     float End = 0.0f;
@@ -34,12 +28,3 @@ struct FogConfiguration {
 };
 
 }  // namespace game
-
-template <>
-struct engine::EnumNames<game::FogMode> {
-    static constexpr EnumValue values[] = {
-        {"Linear", 1},
-        {"Exponential", 2},
-        {"ExponentialSquared", 3},
-    };
-};

@@ -2,6 +2,10 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 
 namespace game {
 
@@ -36,6 +40,20 @@ bool LayerUtills::Contains(int mask, int layer) {
 
 void LayerUtills::SetLayerRecursively(engine::SceneObject& object, int layer) {
     for (engine::SceneObject* o : object.Hierarchy(true)) o->SetLayer(layer);
+}
+
+void LayerUtills::LocateToNearestLayer(engine::Transform& target, const engine::Vector3& point, int mask) {
+    constexpr float kRayLift = 1.0f;
+    constexpr float kRayLength = 100.0f;
+    constexpr float kStandOff = 0.1f;
+    // The engine's cast leaves out a hit at exactly its end; ground exactly 99 below is still meant to be found.
+    constexpr float kEndTolerance = 1e-3f;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(point + engine::Vector3::up() * kRayLift, engine::Vector3::down(), hit,
+                                  kRayLength + kEndTolerance, mask) ||
+        hit.distance() > kRayLength)
+        return;
+    target.SetPosition({point.x, hit.point().y + kStandOff, point.z});
 }
 
 }  // namespace game

@@ -7,7 +7,9 @@
 
 namespace engine {
 class SceneObject;
-}
+class Transform;
+struct Vector3;
+}  // namespace engine
 
 namespace game {
 
@@ -30,6 +32,11 @@ public:
     // The object and everything below it, inactive objects included. An index outside 0..31 changes nothing, as
     // the engine refuses such a layer.
     static void SetLayerRecursively(engine::SceneObject& object, int layer);
+
+    // Drops target onto the nearest collider of mask below point: a ray from 1 unit above point, 100 long, so
+    // ground up to 99 units below is found. On a hit target stands 0.1 above it at point's x and z; without one it
+    // stays where it is.
+    static void LocateToNearestLayer(engine::Transform& target, const engine::Vector3& point, int mask);
 };
 
 }  // namespace game

@@ -1,0 +1,46 @@
+#include "framework/core/components/SkinnedMeshRendererFixer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+
+void SkinnedMeshRendererFixer::VisitFields(FieldVisitor& visitor) {
+    Super::VisitFields(visitor);
+    visitor("_skeletonRoot", _skeletonRoot);
+    visitor("_targetRenderer", _targetRenderer);
+    visitor("_originRenderer", _originRenderer);
+    visitor("_ignoredBones", _ignoredBones);
+}
+
+const BonesByName& SkinnedMeshRendererFixer::AllBones() {
+    if (_allBonesBuilt) return _allBones;
+    _allBonesBuilt = true;
+    if (!_skeletonRoot) {
+        Debug::LogError(name() + ": SkinnedMeshRendererFixer has no skeleton root, no bones to bind");
+        return _allBones;
+    }
+    for (Transform* bone : _skeletonRoot->GetComponentsInChildren<Transform>(false)) {
+        const bool ignored = std::find(_ignoredBones.begin(), _ignoredBones.end(), bone) != _ignoredBones.end();
+        if (!ignored) _allBones.emplace(bone->name(), bone);
+    }
+    return _allBones;
+}
+
+bool SkinnedMeshRendererFixer::HasRenderers(const char* operation) const {
+    if (_targetRenderer && _originRenderer) return true;
+    Debug::LogError(name() + ": SkinnedMeshRendererFixer." + operation + " needs a target and an origin renderer");
+    return false;
+}
+
+void SkinnedMeshRendererFixer::Fix() {
+    if (!HasRenderers("Fix")) return;
+    SkinnedMeshRendererUtils::ReplaceBones(*_targetRenderer, *_originRenderer, AllBones());
+}
+
+void SkinnedMeshRendererFixer::FixBounds() {
+    if (!HasRenderers("FixBounds")) return;
+    SkinnedMeshRendererUtils::ReplaceBounds(*_targetRenderer, *_originRenderer);
+}
+
+}  // namespace game
