@@ -33,16 +33,15 @@ public:
 const std::string kScreen = "5f1c0a9e3b7d4c2a8e6f0b1d3c5a7e91";
 const std::string kLevel = "a0b1c2d3e4f5061728394a5b6c7d8e9f";
 const std::string kMissing = "00000000000000000000000000000bad";  // listed, but no file
-const std::string kScene = "1234567890abcdef1234567890abcdef";   // not under Resources/
+const std::string kScene = "1234567890abcdef1234567890abcdef";    // not under Resources/
 const std::string kUnknown = "ffffffffffffffffffffffffffffffff";  // not listed
 
 class AssetLinkTest : public testing::GuidTableFixture {
 protected:
     void SetUp() override {
         GuidTableFixture::SetUp();
-        WriteTable(kScreen + "Assets/Resources/Screens/WinScreen.template\n" +
-                   kLevel + "Assets/Resources/Levels/Level1.asset\n" +
-                   kMissing + "Assets/Resources/Levels/Gone.asset\n" +
+        WriteTable(kScreen + "Assets/Resources/Screens/WinScreen.template\n" + kLevel +
+                   "Assets/Resources/Levels/Level1.asset\n" + kMissing + "Assets/Resources/Levels/Gone.asset\n" +
                    kScene + "Assets/Scenes/Main.scene\n");
         WriteResource("Screens/WinScreen.template", "{}");
         WriteResource("Levels/Level1.asset", R"({"type": "AssetLinkTestSettings"})");
@@ -250,7 +249,8 @@ TEST_F(AssetLinkTest, UnloadOfWhatIsNotLoadedDoesNothing) {
 TEST_F(AssetLinkTest, ContentHoldsLinksByGuidAndCopiesKeepThem) {
     WriteResource("Screens/Manager.template", R"({"components": [{"type": "AssetLinkTestHolder", "fields": {
         "_screen": {"AssetGuid": ")" + kScreen + R"("},
-        "_levels": [{"AssetGuid": ")" + kLevel + R"("}, {"AssetGuid": ")" + kUnknown + R"("}]
+        "_levels": [{"AssetGuid": ")" + kLevel + R"("}, {"AssetGuid": ")" +
+                                                  kUnknown + R"("}]
     }}]})");
     Ref<SceneObject> manager = Resources::LoadTemplate("Screens/Manager");
     ASSERT_TRUE(manager);

@@ -32,7 +32,9 @@ struct EntryCase {
 };
 
 // Guid i: 31 zeros and a hex digit, as the table writes them.
-std::string Guid(int i) { return std::string(31, '0') + "0123456789abcdef"[i]; }
+std::string Guid(int i) {
+    return std::string(31, '0') + "0123456789abcdef"[i];
+}
 
 TEST_F(GuidMapperTest, EntriesResolveToPathNameAndResourcePath) {
     const std::vector<EntryCase> cases = {
@@ -94,11 +96,13 @@ TEST_F(GuidMapperTest, ResetForgetsTheTable) {
 
 TEST_F(GuidMapperTest, ShortLinesAndRepeatedGuidsAreSkippedAndTheTableStaysRead) {
     ExpectErrors();
-    WriteTable(Guid(1) + "Assets/Resources/First.asset\n"
-               "0123456789abcdef\n" +                       // too short
-               Guid(1) + "Assets/Resources/Again.asset\n" +  // repeated
-               "\r\n" +                                      // a lone CR is a line, and too short
-               Guid(2) + "Assets/Resources/Second.asset");   // no line feed at the end
+    WriteTable(Guid(1) +
+               "Assets/Resources/First.asset\n"
+               "0123456789abcdef\n" +  // too short
+               Guid(1) +
+               "Assets/Resources/Again.asset\n" +           // repeated
+               "\r\n" +                                     // a lone CR is a line, and too short
+               Guid(2) + "Assets/Resources/Second.asset");  // no line feed at the end
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(1)), "Assets/Resources/First.asset");
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(2)), "Assets/Resources/Second.asset");
     EXPECT_TRUE(GuidMapper::IsParsed());
@@ -164,9 +168,9 @@ TEST(PathUtilsTest, RemovePathExtension) {
         {"a.b", "a"},
         {"name.template", "name"},
         {"a.b.c", "a.b"},
-        {".hidden", ""},      // a dot only at the first character
-        {"name.", ""},        // a dot only at the last character
-        {"a.b.", "a"},        // the search starts before the last character
+        {".hidden", ""},  // a dot only at the first character
+        {"name.", ""},    // a dot only at the last character
+        {"a.b.", "a"},    // the search starts before the last character
         {"..", ""},
         {".a.b", ".a"},
         {"Folder.v2/File", "Folder"},

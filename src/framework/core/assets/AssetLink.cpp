@@ -9,7 +9,9 @@
 
 namespace game {
 
-AssetLink::AssetLink(const AssetLink& other) : Asset(other), AssetGuid(other.AssetGuid) { CopyCaches(other); }
+AssetLink::AssetLink(const AssetLink& other) : Asset(other), AssetGuid(other.AssetGuid) {
+    CopyCaches(other);
+}
 
 AssetLink& AssetLink::operator=(const AssetLink& other) {
     if (this == &other) return *this;
@@ -73,12 +75,15 @@ const std::string& AssetLink::ResourcePath() {
         const std::string& path = FullPath();
         size_t folder = path.find(ResourceFolder);
         if (folder != std::string::npos)
-            _resourcePath = PathUtils::RemovePathExtension(std::string_view(path).substr(folder + ResourceFolder.size()));
+            _resourcePath =
+                PathUtils::RemovePathExtension(std::string_view(path).substr(folder + ResourceFolder.size()));
     }
     return _resourcePath;
 }
 
-bool AssetLink::IsResource() { return !ResourcePath().empty(); }
+bool AssetLink::IsResource() {
+    return !ResourcePath().empty();
+}
 
 const engine::TypeInfo& AssetLink::AssetType() {
     if (_assetType) return *_assetType;
@@ -98,8 +103,10 @@ bool AssetLink::IsLoaded() {
 
 void AssetLink::Load() {
     if (IsLoaded() || !IsResource()) return;
-    if (AssetType().IsA(SceneObject::StaticType())) _loadedAsset = Ref<Object>(Resources::Load<SceneObject>(ResourcePath()).Get());
-    else _loadedAsset = Resources::Load<Object>(ResourcePath());
+    if (AssetType().IsA(SceneObject::StaticType()))
+        _loadedAsset = Ref<Object>(Resources::Load<SceneObject>(ResourcePath()).Get());
+    else
+        _loadedAsset = Resources::Load<Object>(ResourcePath());
 }
 
 void AssetLink::LoadAsync(Callback callback) {
@@ -108,7 +115,9 @@ void AssetLink::LoadAsync(Callback callback) {
     });
 }
 
-std::string AssetLink::Describe() { return "guid '" + AssetGuid + "', path '" + FullPath() + "'"; }
+std::string AssetLink::Describe() {
+    return "guid '" + AssetGuid + "', path '" + FullPath() + "'";
+}
 
 void AssetLink::LoadThen(AssetCallback done) {
     if (IsLoaded()) {
@@ -159,7 +168,9 @@ Ref<Object> AssetLink::GetAsset() {
     return IsLoaded() ? _loadedAsset : nullptr;
 }
 
-void AssetLink::GetAssetAsync(AssetCallback callback) { LoadThen(std::move(callback)); }
+void AssetLink::GetAssetAsync(AssetCallback callback) {
+    LoadThen(std::move(callback));
+}
 
 Ref<Object> AssetLink::InstanceOf(const Ref<Object>& asset) {
     if (!asset) return nullptr;
@@ -168,7 +179,9 @@ Ref<Object> AssetLink::InstanceOf(const Ref<Object>& asset) {
     return nullptr;
 }
 
-Ref<Object> AssetLink::GetInstance() { return InstanceOf(GetAsset()); }
+Ref<Object> AssetLink::GetInstance() {
+    return InstanceOf(GetAsset());
+}
 
 void AssetLink::GetInstanceAsync(AssetCallback callback) {
     GetAssetAsync([callback = std::move(callback)](const Ref<Object>& asset) {

@@ -53,15 +53,16 @@ void AddEntries(Table& t, std::string_view content) {
         // still counts as read, so lookups don't fail again and again.
         if (line.size() < GuidMapper::GuidLength) {
             engine::Debug::LogError("GuidMapper.Error line " + std::to_string(lineNumber) + " is shorter than " +
-                            std::to_string(GuidMapper::GuidLength) + " characters, skipped : " + std::string(line));
+                                    std::to_string(GuidMapper::GuidLength) +
+                                    " characters, skipped : " + std::string(line));
             continue;
         }
         std::string guid(line.substr(0, GuidMapper::GuidLength));
         std::string path(line.substr(GuidMapper::GuidLength));
         auto [it, added] = t.GuidMap.try_emplace(guid, path);
         if (!added) {
-            engine::Debug::LogError("GuidMapper.Error guid " + guid + " is listed twice, line " + std::to_string(lineNumber) +
-                            " skipped (keeping " + it->second + ") : " + path);
+            engine::Debug::LogError("GuidMapper.Error guid " + guid + " is listed twice, line " +
+                                    std::to_string(lineNumber) + " skipped (keeping " + it->second + ") : " + path);
         }
     }
 }
@@ -73,7 +74,9 @@ std::string GuidMapper::GuidsPath() {
     return files ? (files->contentDirectory() / "guids").string() : std::string();
 }
 
-void GuidMapper::RuntimeInitialize() { Parse(); }
+void GuidMapper::RuntimeInitialize() {
+    Parse();
+}
 
 void GuidMapper::Parse() {
     Table& t = table();
@@ -82,8 +85,9 @@ void GuidMapper::Parse() {
     // A desktop data folder is a plain directory, so the table is read directly (no packaged-file request).
     std::string content;
     if (path.empty() || !ReadWholeFile(path, content)) {
-        engine::Debug::LogError("GuidMapper.Error can't find file : " +
-                        (path.empty() ? std::string("guids (the resources are not read from a content folder)") : path));
+        engine::Debug::LogError(
+            "GuidMapper.Error can't find file : " +
+            (path.empty() ? std::string("guids (the resources are not read from a content folder)") : path));
         t._isParsed = true;
         return;
     }
@@ -97,7 +101,9 @@ void GuidMapper::ParseContent(std::string_view content) {
     t._isParsed = true;
 }
 
-bool GuidMapper::IsParsed() { return table()._isParsed; }
+bool GuidMapper::IsParsed() {
+    return table()._isParsed;
+}
 
 std::string GuidMapper::GuidToAssetPath(std::string_view guid) {
     Parse();
