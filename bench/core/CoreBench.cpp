@@ -3,6 +3,8 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Fields.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/events/Event.h"
 #include "platform/routines/Routine.h"
@@ -95,5 +97,46 @@ void RoutineWaits(benchmark::State& state) {
     engine::Reset();
 }
 BENCHMARK(RoutineWaits)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A template of 50 objects (a root, 7 groups of 7), each with a behaviour that refers to another object of it.
+class Linked : public engine::Behaviour {
+    ENGINE_TYPE(Linked, engine::Behaviour)
+
+public:
+    engine::Ref<engine::SceneObject> _partner;
+    float _weight = 1;
+    void VisitFields(engine::FieldVisitor& v) override {
+        Super::VisitFields(v);
+        v("_partner", _partner);
+        v("_weight", _weight);
+    }
+};
+
+void TemplateInstantiation(benchmark::State& state) {
+    engine::Reset();
+    engine::Ref<engine::SceneObject> root = engine::SceneObject::CreateTemplate("Enemy");
+    std::vector<engine::SceneObject*> objects{root.Get()};
+    for (int group = 0; group < 7; ++group) {
+        engine::Ref<engine::SceneObject> g = engine::SceneObject::Create("Group", &root->transform());
+        objects.push_back(g.Get());
+        for (int part = 0; part < 6; ++part)
+            objects.push_back(engine::SceneObject::Create("Part", &g->transform()).Get());
+    }
+    objects.push_back(engine::SceneObject::Create("Tail", &root->transform()).Get());
+    for (size_t i = 0; i < objects.size(); ++i)
+        objects[i]->AddComponent<Linked>()->_partner = objects[(i * 7 + 3) % objects.size()];
+
+    engine::Engine& e = engine::Engine::Instance();
+    for (auto _ : state) {
+        engine::Ref<engine::SceneObject> copy = engine::Instantiate(*root);
+        engine::Destroy(copy);
+        state.PauseTiming();
+        e.Step();  // frees the copy
+        state.ResumeTiming();
+    }
+    PerItem(state, static_cast<int64_t>(objects.size()));
+    engine::Reset();
+}
+BENCHMARK(TemplateInstantiation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
