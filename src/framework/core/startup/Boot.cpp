@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "framework/core/assets/GuidMapper.h"
 #include "platform/content/FileResources.h"
 #include "platform/content/ProjectSettings.h"
 #include "platform/content/SceneLoader.h"
@@ -15,6 +16,7 @@ bool Boot(const std::filesystem::path& contentDirectory, const std::filesystem::
     engine::ProjectSettings::Load(contentDirectory);
     engine.SetResources(std::make_unique<engine::FileResources>(contentDirectory));
     engine::SaveFiles::SetDirectory(dataDirectory);
+    GuidMapper::RuntimeInitialize();
     return !engine::SceneLoader::Load(contentDirectory / "Scenes" / "Main.json").empty();
 }
 
