@@ -27,11 +27,16 @@ bool LogCapture::Contains(std::string_view text) const {
 
 void EngineTest::SetUp() {
     engine::Debug::SetPrintEnabled(false);
+    FreshEngine();
+    log.Clear();
+}
+
+engine::SimulatedClock& EngineTest::FreshEngine() {
     engine::Reset();
     auto clock = std::make_unique<engine::SimulatedClock>();
     clock_ = clock.get();
     Engine().SetClock(std::move(clock));
-    log.Clear();
+    return *clock_;
 }
 
 void EngineTest::TearDown() {

@@ -42,6 +42,8 @@ protected:
     engine::Engine& Engine() { return engine::Engine::Instance(); }
     engine::SimulatedClock& clock();
     void Step(int frames = 1) { Engine().Step(frames); }
+    // Resets the engine again under a new simulated clock (1/60 s frames), for one row of a table; the log is kept.
+    engine::SimulatedClock& FreshEngine();
     void ExpectErrors() { errorsExpected_ = true; }
 
     LogCapture log;

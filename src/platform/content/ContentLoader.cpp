@@ -233,6 +233,21 @@ struct ContentLoader::Build {
         }
     }
 
+    // A content file holds one JSON object; `kind` names the file in the error ("a scene").
+    bool ParseObject(std::string_view text, std::string_view kind, Json& out) const {
+        if (!Parse(text, out)) return false;
+        if (out.is_object()) return true;
+        FileError(std::string(kind) + " file must hold a JSON object, got " + Describe(out));
+        return false;
+    }
+
+    // Logs and refuses a load that would go past kMaxLoadChain.
+    bool LoadChainTooLong() const {
+        if (Loading().size() < kMaxLoadChain) return false;
+        FileError("resources refer to each other more than " + std::to_string(kMaxLoadChain) + " deep");
+        return true;
+    }
+
     // ---- Objects ---------------------------------------------------------------------------------------------
 
     // A child (or, without a parent, a scene root) from its entry.
@@ -789,17 +804,9 @@ void ContentLoader::NotifyFieldsWritten(Component& component) {
 Ref<DataAsset> ContentLoader::LoadAsset(std::string_view text, std::string_view file, std::string_view path) {
     Build build(resources_, file);
     build.hasObjects = false;
-    if (Loading().size() >= kMaxLoadChain) {
-        build.FileError("resources refer to each other more than " + std::to_string(kMaxLoadChain) + " deep");
-        return nullptr;
-    }
     Json doc;
-    if (!build.Parse(text, doc)) return nullptr;
+    if (build.LoadChainTooLong() || !build.ParseObject(text, "a data asset", doc)) return nullptr;
     const std::string name = LastSegment(path);
-    if (!doc.is_object()) {
-        build.FileError("a data asset file must hold a JSON object, got " + Describe(doc));
-        return nullptr;
-    }
     for (auto& [key, value] : doc.items()) {
         (void)value;
         if (key != "type" && key != "fields" && key != "$schema")
@@ -834,17 +841,9 @@ Ref<DataAsset> ContentLoader::LoadAsset(std::string_view text, std::string_view 
 
 Ref<SceneObject> ContentLoader::LoadTemplate(std::string_view text, std::string_view file, std::string_view path) {
     Build build(resources_, file);
-    if (Loading().size() >= kMaxLoadChain) {
-        build.FileError("resources refer to each other more than " + std::to_string(kMaxLoadChain) + " deep");
-        return nullptr;
-    }
     Json doc;
-    if (!build.Parse(text, doc)) return nullptr;
+    if (build.LoadChainTooLong() || !build.ParseObject(text, "a template", doc)) return nullptr;
     const std::string name = LastSegment(path);
-    if (!doc.is_object()) {
-        build.FileError("a template file must hold a JSON object, got " + Describe(doc));
-        return nullptr;
-    }
     if (doc.contains("name")) build.Error({name, "", "name"}, "a template's root takes its name from the file");
     if (doc.contains("template"))
         build.Error({name, "", "template"}, "a template's root can't be an instance of another template");
@@ -861,11 +860,7 @@ std::vector<Ref<SceneObject>> ContentLoader::LoadSceneRoots(std::string_view tex
     build.sceneMode = true;
     std::vector<Ref<SceneObject>> roots;
     Json doc;
-    if (!build.Parse(text, doc)) return roots;
-    if (!doc.is_object()) {
-        build.FileError("a scene file must hold a JSON object, got " + Describe(doc));
-        return roots;
-    }
+    if (!build.ParseObject(text, "a scene", doc)) return roots;
     for (auto& [key, value] : doc.items()) {
         (void)value;
         if (key != "objects" && key != "$schema") build.FileError("unknown key '" + key + "'");

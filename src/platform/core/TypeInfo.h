@@ -9,12 +9,21 @@ namespace engine {
 
 class Object;
 class Component;
+class Collider;
+class Collision;
 
-// Per-frame callbacks a class overrides; the frame keeps only those components in its update lists.
+// Callbacks a class overrides: the frame keeps only those components in its update lists, and the physics step
+// delivers contact and trigger events only to components that listen for them.
 enum CallbackFlags : uint32_t {
     kCallsUpdate = 1u << 0,
     kCallsLateUpdate = 1u << 1,
     kCallsFixedUpdate = 1u << 2,
+    kCallsCollisionEnter = 1u << 3,
+    kCallsCollisionStay = 1u << 4,
+    kCallsCollisionExit = 1u << 5,
+    kCallsTriggerEnter = 1u << 6,
+    kCallsTriggerStay = 1u << 7,
+    kCallsTriggerExit = 1u << 8,
 };
 
 // What the engine knows of a class: its short name, its base, how to make one, which per-frame callbacks it has.
@@ -71,17 +80,26 @@ private:                                                                        
                                                                                              \
 public:
 
-// A per-frame callback counts as overridden when the member pointer no longer names Component's empty one.
-#define ENGINE_DETAIL_CALLBACKS(Type)                                                                   \
-    ([]<class T>() -> uint32_t {                                                                        \
-        if constexpr (std::is_base_of_v<::engine::Component, T>) {                                     \
-            uint32_t mask = 0;                                                                          \
-            using Plain = void (::engine::Component::*)();                                              \
-            if (!std::is_same_v<decltype(&T::Update), Plain>) mask |= ::engine::kCallsUpdate;           \
-            if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= ::engine::kCallsLateUpdate;   \
-            if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= ::engine::kCallsFixedUpdate; \
-            return mask;                                                                                \
-        } else {                                                                                        \
-            return 0u;                                                                                  \
-        }                                                                                               \
+// A callback counts as overridden when the member pointer no longer names Component's empty one.
+#define ENGINE_DETAIL_CALLBACKS(Type)                                                                              \
+    ([]<class T>() -> uint32_t {                                                                                   \
+        if constexpr (std::is_base_of_v<::engine::Component, T>) {                                                \
+            uint32_t mask = 0;                                                                                     \
+            using Plain = void (::engine::Component::*)();                                                         \
+            using OnCollision = void (::engine::Component::*)(const ::engine::Collision&);                         \
+            using OnTrigger = void (::engine::Component::*)(::engine::Collider&);                                  \
+            if (!std::is_same_v<decltype(&T::Update), Plain>) mask |= ::engine::kCallsUpdate;                      \
+            if (!std::is_same_v<decltype(&T::LateUpdate), Plain>) mask |= ::engine::kCallsLateUpdate;              \
+            if (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) mask |= ::engine::kCallsFixedUpdate;            \
+            if (!std::is_same_v<decltype(&T::OnCollisionEnter), OnCollision>)                                      \
+                mask |= ::engine::kCallsCollisionEnter;                                                            \
+            if (!std::is_same_v<decltype(&T::OnCollisionStay), OnCollision>) mask |= ::engine::kCallsCollisionStay; \
+            if (!std::is_same_v<decltype(&T::OnCollisionExit), OnCollision>) mask |= ::engine::kCallsCollisionExit; \
+            if (!std::is_same_v<decltype(&T::OnTriggerEnter), OnTrigger>) mask |= ::engine::kCallsTriggerEnter;     \
+            if (!std::is_same_v<decltype(&T::OnTriggerStay), OnTrigger>) mask |= ::engine::kCallsTriggerStay;       \
+            if (!std::is_same_v<decltype(&T::OnTriggerExit), OnTrigger>) mask |= ::engine::kCallsTriggerExit;       \
+            return mask;                                                                                           \
+        } else {                                                                                                   \
+            return 0u;                                                                                             \
+        }                                                                                                          \
     }.template operator()<Type>())

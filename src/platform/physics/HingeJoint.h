@@ -5,7 +5,8 @@
 
 namespace engine {
 
-// Turns about the axis through the anchor, optionally limited (degrees from the built pose) and motor-driven.
+// Turns about the axis through the anchor, optionally limited (degrees from the built pose), motor-driven (the motor
+// reaches its target velocity with at most `force` of torque) and sprung towards a target angle.
 class HingeJoint final : public Joint {
     ENGINE_TYPE(HingeJoint, Joint)
 
@@ -20,6 +21,11 @@ public:
     void SetUseMotor(bool use);
     const JointMotor& motor() const { return motor_; }
     void SetMotor(const JointMotor& motor);
+    bool useSpring() const { return useSpring_; }
+    void SetUseSpring(bool use) { useSpring_ = use; }
+    const JointSpring& spring() const { return spring_; }
+    // Negative or non-finite coefficients count as 0.
+    void SetSpring(const JointSpring& spring);
 
     // Degrees from the built pose; 0 while the joint is not built.
     float angle() const;
@@ -31,6 +37,8 @@ private:
     JointLimits limits_;
     bool useMotor_ = false;
     JointMotor motor_;
+    bool useSpring_ = false;
+    JointSpring spring_;
 };
 
 }  // namespace engine

@@ -24,6 +24,17 @@ struct JointMotor {
     }
 };
 
+struct JointSpring {
+    float spring = 0;          // torque per radian away from the target
+    float damper = 0;          // torque per radian per second
+    float targetPosition = 0;  // degrees
+    void VisitFields(FieldVisitor& v) {
+        v("spring", spring);
+        v("damper", damper);
+        v("targetPosition", targetPosition);
+    }
+};
+
 struct SoftJointLimit {
     float limit = 0;
     void VisitFields(FieldVisitor& v) { v("limit", limit); }

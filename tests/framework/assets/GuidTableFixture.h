@@ -6,10 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "platform/content/FileResources.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace game::testing {
 
@@ -19,31 +18,21 @@ class GuidTableFixture : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("game-guids-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-        std::filesystem::create_directories(directory_ / "Resources");
-        auto files = std::make_unique<engine::FileResources>(directory_);
+        std::filesystem::create_directories(directory() / "Resources");
+        auto files = std::make_unique<engine::FileResources>(directory());
         files_ = files.get();
         Engine().SetResources(std::move(files));
     }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
 
-    void WriteTable(std::string_view text) { Write(directory_ / "guids", text); }
+    void WriteTable(std::string_view text) { Write(directory() / "guids", text); }
     // path inside Resources/, with its extension.
     void WriteResource(const std::string& path, std::string_view text) {
-        std::filesystem::path file = directory_ / "Resources" / path;
+        std::filesystem::path file = directory() / "Resources" / path;
         std::filesystem::create_directories(file.parent_path());
         Write(file, text);
     }
 
-    const std::filesystem::path& directory() const { return directory_; }
+    const std::filesystem::path& directory() const { return directory_.path(); }
     engine::FileResources& files() { return *files_; }
 
 private:
@@ -52,7 +41,7 @@ private:
         out << text;
     }
 
-    std::filesystem::path directory_;
+    test::TempDirectory directory_{"game-guids"};
     engine::FileResources* files_ = nullptr;
 };
 

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
 #include "platform/storage/SaveFiles.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace game::testing {
 
@@ -15,9 +11,6 @@ class SaveDirectoryTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        static int counter = 0;
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("game-statistics-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         UseEmptyDirectory();
     }
     // A fresh engine and an empty save directory (engine::Reset() points the save files back at the default one).
@@ -26,18 +19,12 @@ protected:
         UseEmptyDirectory();
     }
     void UseEmptyDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-        engine::SaveFiles::SetDirectory(directory_);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
+        directory_.Remove();
+        engine::SaveFiles::SetDirectory(directory_.path());
     }
 
 private:
-    std::filesystem::path directory_;
+    test::TempDirectory directory_{"game-statistics"};
 };
 
 }  // namespace game::testing

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "platform/content/FileResources.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "support/Calls.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 // Classes the content tests (and the examples in content/Resources/Examples/) load.
 namespace contenttest {
@@ -159,10 +159,7 @@ public:
     }
 };
 
-inline std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
+using test::Calls;
 
 // Records at Awake what its fields held then.
 class AwakeProbe : public engine::Behaviour {
@@ -196,35 +193,24 @@ protected:
     void SetUp() override {
         test::EngineTest::SetUp();
         Calls().clear();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string folder = "content-test-" + std::to_string(::getpid()) + "-" + std::string(info->test_suite_name()) +
-                             "-" + info->name();
-        for (char& c : folder)
-            if (c == '/') c = '_';
-        root_ = std::filesystem::temp_directory_path() / folder;
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "Resources");
-        auto resources = std::make_unique<engine::FileResources>(root_);
+        std::filesystem::create_directories(root() / "Resources");
+        auto resources = std::make_unique<engine::FileResources>(root());
         resources_ = resources.get();
         Engine().SetResources(std::move(resources));
     }
-    void TearDown() override {
-        test::EngineTest::TearDown();
-        std::filesystem::remove_all(root_);
-    }
 
     void Write(const std::string& relative, const std::string& text) {
-        std::filesystem::path file = root_ / relative;
+        std::filesystem::path file = root() / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    std::string FileName(const std::string& relative) const { return (root_ / relative).generic_string(); }
+    std::string FileName(const std::string& relative) const { return (root() / relative).generic_string(); }
 
     engine::FileResources& resources() { return *resources_; }
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
 
 private:
-    std::filesystem::path root_;
+    test::TempDirectory root_{"content-test"};
     engine::FileResources* resources_ = nullptr;
 };
 

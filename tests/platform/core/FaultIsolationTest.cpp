@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,21 +15,16 @@
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "support/Calls.h"
 #include "support/EngineTest.h"
 
 using engine::LogType;
 using engine::Ref;
 using engine::SceneObject;
+using test::Calls;
 using ::testing::ElementsAre;
 
 namespace {
-
-using Log = std::vector<std::string>;
-
-Log& Calls() {
-    static Log calls;
-    return calls;
-}
 
 class GameFault : public std::runtime_error {
 public:
@@ -105,8 +99,7 @@ TEST_F(FaultIsolationTest, AThrowingCallbackEndsOnlyThatCall) {
         "T.FixedUpdate", "T.Update",   "T.LateUpdate", "T.OnDisable",   "T.OnDestroy"};  // frame 3, destroyed
 
     for (const char* callback : callbacks) {
-        engine::Reset();
-        Engine().SetClock(std::make_unique<engine::SimulatedClock>(0.02));
+        FreshEngine().SetFrameDelta(0.02);
         log.Clear();
         Calls().clear();
         Thrower::throwIn = callback;

@@ -12,6 +12,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "support/Calls.h"
 #include "support/EngineTest.h"
 
 using engine::Quaternion;
@@ -19,15 +20,11 @@ using engine::Ref;
 using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
+using test::Calls;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
 
 class Marker : public engine::Behaviour {
     ENGINE_TYPE(Marker, engine::Behaviour)
@@ -156,11 +153,7 @@ protected:
         EngineTest::SetUp();
         Calls().clear();
     }
-    std::vector<std::string> Take() {
-        std::vector<std::string> calls = std::move(Calls());
-        Calls().clear();
-        return calls;
-    }
+    std::vector<std::string> Take() { return test::TakeCalls(); }
 
     static Ref<SceneObject> Make(const std::string& name, Ref<SceneObject> parent) {
         return SceneObject::Create(name, parent ? &parent->transform() : nullptr);

@@ -18,19 +18,16 @@
 #include "platform/core/Transform.h"
 #include "platform/routines/Routine.h"
 #include "platform/routines/RoutineScheduler.h"
+#include "support/Calls.h"
 #include "support/EngineTest.h"
 
 using engine::Ref;
 using engine::SceneObject;
+using test::Calls;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
-
-std::vector<std::string>& Calls() {
-    static std::vector<std::string> calls;
-    return calls;
-}
 
 // Records every callback as "<object>.<callback>"; a hook keyed by the callback's name runs right after it.
 class LifeProbe : public engine::Behaviour {
@@ -75,11 +72,7 @@ protected:
     }
 
     // The calls recorded since the last Take.
-    std::vector<std::string> Take() {
-        std::vector<std::string> calls = std::move(Calls());
-        Calls().clear();
-        return calls;
-    }
+    std::vector<std::string> Take() { return test::TakeCalls(); }
     // The same, keeping only the callbacks named.
     std::vector<std::string> Take(std::initializer_list<std::string_view> only) {
         std::vector<std::string> kept;
@@ -434,8 +427,7 @@ TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
     // 1/60 s frames: 0.1 s of game time is 6 frames at scale 1, 12 at 0.5, 3 at 2, and never at 0.
     const Case cases[] = {{1, 0.1f, 6}, {0.5f, 0.1f, 12}, {2, 0.1f, 3}, {0, 0.1f, 0}, {1, 0.001f, 1}};
     for (const Case& c : cases) {
-        engine::Reset();
-        Engine().SetClock(std::make_unique<engine::SimulatedClock>());
+        FreshEngine();
         engine::Time::SetTimeScale(c.timeScale);
         Ref<SceneObject> o = Make("O");
         engine::Destroy(o, c.seconds);

@@ -108,15 +108,6 @@ protected:
     Ref<Runner> MakeRunner(const std::string& name = "Runner", Ref<SceneObject> parent = nullptr) {
         return SceneObject::Create(name, parent ? &parent->transform() : nullptr)->AddComponent<Runner>();
     }
-
-    // A fresh engine for one row of a table.
-    engine::SimulatedClock& FreshEngine() {
-        engine::Reset();
-        auto clock = std::make_unique<engine::SimulatedClock>();
-        engine::SimulatedClock& ref = *clock;
-        Engine().SetClock(std::move(clock));
-        return ref;
-    }
 };
 
 // ---- When each wait resumes -------------------------------------------------------------------------------------

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -50,13 +49,6 @@ protected:
 
 class TimeTest : public test::EngineTest {
 protected:
-    engine::SimulatedClock& FreshEngine() {
-        engine::Reset();
-        auto clock = std::make_unique<engine::SimulatedClock>();
-        engine::SimulatedClock& ref = *clock;
-        Engine().SetClock(std::move(clock));
-        return ref;
-    }
     static Ref<TimeProbe> MakeProbe() { return SceneObject::Create("Clocks")->AddComponent<TimeProbe>(); }
 
     // Physics steps in each of the next `frames` frames.

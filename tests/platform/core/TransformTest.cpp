@@ -66,12 +66,13 @@ protected:
         return names;
     }
 
-    // A parent at (1, 2, 3), turned 90 degrees about up (forward becomes right), scaled (2, 3, 4).
-    Ref<SceneObject> MakeTurnedScaledParent() {
+    // A parent at (1, 2, 3), turned 90 degrees about up (forward becomes right), scaled (2, 3, 4), unless told
+    // another place and scale.
+    Ref<SceneObject> MakeTurnedScaledParent(const Vector3& position = {1, 2, 3}, const Vector3& scale = {2, 3, 4}) {
         Ref<SceneObject> parent = Make("Parent");
-        parent->transform().SetLocalPosition({1, 2, 3});
+        parent->transform().SetLocalPosition(position);
         parent->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
-        parent->transform().SetLocalScale({2, 3, 4});
+        parent->transform().SetLocalScale(scale);
         return parent;
     }
 };
@@ -142,10 +143,7 @@ TEST_F(TransformTest, SetParentRefusesCyclesAndTemplates) {
 }
 
 TEST_F(TransformTest, SetParentKeepingWorldValuesUnderATurnedScaledParent) {
-    Ref<SceneObject> parent = Make("P");
-    parent->transform().SetLocalPosition({10, 0, 0});
-    parent->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
-    parent->transform().SetLocalScale({2, 2, 2});
+    Ref<SceneObject> parent = MakeTurnedScaledParent({10, 0, 0}, {2, 2, 2});
     Ref<SceneObject> child = Make("C");
     Transform& t = child->transform();
     t.SetLocalPosition({10, 0, 4});
@@ -167,10 +165,7 @@ TEST_F(TransformTest, SetParentKeepingWorldValuesUnderATurnedScaledParent) {
 }
 
 TEST_F(TransformTest, SetParentKeepingLocalValuesMovesTheObjectWithItsNewParent) {
-    Ref<SceneObject> parent = Make("P");
-    parent->transform().SetLocalPosition({10, 0, 0});
-    parent->transform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
-    parent->transform().SetLocalScale({2, 2, 2});
+    Ref<SceneObject> parent = MakeTurnedScaledParent({10, 0, 0}, {2, 2, 2});
     Ref<SceneObject> child = Make("C");
     Transform& t = child->transform();
     t.SetLocalPosition({10, 0, 4});

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Objects.h"
 #include "platform/physics/CharacterJoint.h"
@@ -69,6 +70,75 @@ TEST_F(JointTest, AHingeKeepsAPendulumAtItsLengthAndConnectedBodiesCanChange) {
     Vector3 held = bob.transform().TransformPoint(Vector3(-2, 0, 0));  // the anchor, now tied to the hook
     Step(40);
     EXPECT_NEAR(Vector3::Distance(bob.transform().TransformPoint(Vector3(-2, 0, 0)), held), 0, 0.03f);
+}
+
+// A level 2 m bar hinged to the world about Z at its left end.
+HingeJoint& Lever(Rigidbody*& body, float mass, bool gravity) {
+    Ref<SceneObject> bar = SceneObject::Create("bar");
+    bar->transform().SetPosition(Vector3(1, 10, 0));
+    bar->AddComponent<BoxCollider>()->SetSize(Vector3(2, 0.2f, 0.2f));
+    body = bar->AddComponent<Rigidbody>();
+    body->SetMass(mass);
+    body->SetUseGravity(gravity);
+    auto* hinge = bar->AddComponent<HingeJoint>();
+    hinge->SetAxis(Vector3::forward());
+    hinge->SetAnchor(Vector3(-1, 0, 0));
+    return *hinge;
+}
+
+TEST_F(JointTest, AHingeSpringPullsTheBodyToItsTargetAngle) {
+    for (float target : {45.0f, -30.0f, 120.0f}) {
+        SCOPED_TRACE(target);
+        Rigidbody* body = nullptr;
+        HingeJoint& hinge = Lever(body, 1, false);
+        hinge.SetUseSpring(true);
+        hinge.SetSpring({20, 6, target});
+        Step(5);
+        EXPECT_NEAR(hinge.angle(), 0, 15);  // on its way, not there at once
+        Step(200);
+        EXPECT_NEAR(hinge.angle(), target, 1);
+        EXPECT_NEAR(body->angularVelocity().magnitude(), 0, 0.05f);
+        Destroy(body->sceneObject());
+        Step();
+    }
+
+    // Very stiff, no damper, long bar of little inertia: the implicit spring settles instead of blowing up.
+    Rigidbody* body = nullptr;
+    HingeJoint& stiff = Lever(body, 0.1f, false);
+    stiff.SetUseSpring(true);
+    stiff.SetSpring({1e6f, 0, 10});
+    Step(100);
+    EXPECT_NEAR(stiff.angle(), 10, 1);
+    EXPECT_TRUE(std::isfinite(body->transform().position().x));
+
+    // Bad coefficients are taken as none; switching the spring off leaves the bar where it is.
+    stiff.SetSpring({-5, std::nanf(""), std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(stiff.spring().spring, 0);
+    EXPECT_EQ(stiff.spring().damper, 0);
+    EXPECT_EQ(stiff.spring().targetPosition, 0);
+}
+
+TEST_F(JointTest, AHingeMotorHoldsALoadOnlyWithEnoughForce) {
+    struct Case {
+        float mass, force;
+        bool holds;
+    };
+    // The bar's weight needs m·g·1 m of torque at the pivot.
+    for (const Case c : {Case{1, 1000, true}, Case{10, 1, false}, Case{10, 50, false}}) {
+        SCOPED_TRACE(c.force);
+        Rigidbody* body = nullptr;
+        HingeJoint& hinge = Lever(body, c.mass, true);
+        hinge.SetUseMotor(true);
+        hinge.SetMotor({0, c.force});
+        Step(50);
+        if (c.holds) {
+            EXPECT_NEAR(hinge.angle(), 0, 3);
+        } else {
+            EXPECT_GT(std::fabs(hinge.angle()), 30);
+        }
+        Destroy(body->sceneObject());
+        Step();
+    }
 }
 
 TEST_F(JointTest, ACharacterJointHoldsItsAnchor) {

@@ -51,6 +51,50 @@ TEST_F(PhysicsEventTest, ABallLandingOnTheGroundEntersStaysAndExits) {
     EXPECT_TRUE(std::find(onBall.events.begin(), onBall.events.end(), "CollisionStay:ground") == onBall.events.end());
 }
 
+// Listens for the first touch only, as most of the game's behaviours do.
+class EnterOnly : public Behaviour {
+    ENGINE_TYPE(EnterOnly, Behaviour)
+
+public:
+    int enters = 0;
+    int triggerEnters = 0;
+
+protected:
+    void OnCollisionEnter(const Collision&) override { ++enters; }
+    void OnTriggerEnter(Collider&) override { ++triggerEnters; }
+};
+
+// A subclass inherits what its base listens for.
+class EnterOnlyChild : public EnterOnly {
+    ENGINE_TYPE(EnterOnlyChild, EnterOnly)
+};
+
+TEST_F(PhysicsEventTest, TypesRecordWhichContactCallbacksTheyOverride) {
+    EXPECT_EQ(Behaviour::StaticType().callbacks & ~(kCallsUpdate | kCallsLateUpdate | kCallsFixedUpdate), 0u);
+    EXPECT_EQ(EnterOnly::StaticType().callbacks, kCallsCollisionEnter | kCallsTriggerEnter);
+    EXPECT_EQ(EnterOnlyChild::StaticType().callbacks, kCallsCollisionEnter | kCallsTriggerEnter);
+    const uint32_t all = kCallsCollisionEnter | kCallsCollisionStay | kCallsCollisionExit | kCallsTriggerEnter |
+                         kCallsTriggerStay | kCallsTriggerExit;
+    EXPECT_EQ(PhysicsEventRecorder::StaticType().callbacks & all, all);
+}
+
+TEST_F(PhysicsEventTest, AListenerGetsOnlyTheCallbacksItOverridesNextToOneThatGetsAll) {
+    Box("ground", {0, -0.5f, 0}, {10, 1, 10});
+    auto& ball = Sphere("ball", {0, 0.6f, 0}, 0.5f);
+    Body(ball, false).SetVelocity(Vector3(0, -5, 0));
+    Box("volume", {0, 0.5f, 0}, {2, 2, 2}).SetIsTrigger(true);
+    auto* enterOnly = ball.sceneObject().AddComponent<EnterOnlyChild>();
+    auto& all = Recorder(ball);
+    Step(5);
+    EXPECT_EQ(enterOnly->enters, 1);
+    EXPECT_EQ(enterOnly->triggerEnters, 1);
+    EXPECT_EQ(all.Count("CollisionEnter:ground"), 1);
+    EXPECT_GE(all.Count("CollisionStay:ground"), 3);
+    EXPECT_GE(all.Count("TriggerStay:volume"), 3);
+    ASSERT_FALSE(all.collisions.empty());
+    EXPECT_GE(all.collisions.back().contactCount(), 1);
+}
+
 struct TriggerCase {
     const char* name;
     bool moverHasBody;

@@ -184,6 +184,49 @@ TEST_F(PhysicsQueryTest, SphereCastReportsTheFirstTouchAndSkipsWhatItStartsIn) {
     EXPECT_FALSE(Physics::SphereCast(Vector3(0, 0, -5), 0.5f, Vector3::forward(), hit, 100, 1 << 9));
 }
 
+// A hit exactly at maxDistance counts; a hair beyond it does not. Box faces, a sphere and a mesh, every query form.
+TEST_F(PhysicsQueryTest, EveryQueryCountsAHitAtExactlyItsMaxDistance) {
+    Box("ground", {0, -0.5f, 0}, {50, 1, 50});  // top face at 0
+    Sphere("ball", {20, 0, 0}, 1);                // top at 1
+    auto* mesh = Object("ramp", {-20, 5, 0}).AddComponent<MeshCollider>();
+    mesh->SetGeometry({{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}}, {0, 1, 2, 0, 2, 3});
+    struct Case {
+        const char* name;
+        Vector3 origin;
+        float maxDistance;
+        bool hit;
+    };
+    const Case cases[] = {
+        {"box at 100", {0, 100, 0}, 100, true},   {"box beyond", {0, 100.01f, 0}, 100, false},
+        {"box at 2.5", {0, 2.5f, 0}, 2.5f, true}, {"sphere at 7", {20, 8, 0}, 7, true},
+        {"sphere beyond", {20, 8.01f, 0}, 7, false}, {"mesh at 30", {-20, 35, 0}, 30, true},
+        {"mesh beyond", {-20, 35.01f, 0}, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ray ray(c.origin, Vector3::down());
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast(c.origin, Vector3::down(), c.maxDistance), c.hit);
+        EXPECT_EQ(Physics::Raycast(ray, c.maxDistance), c.hit);
+        EXPECT_EQ(Physics::Raycast(ray, hit, c.maxDistance), c.hit);
+        ASSERT_EQ(Physics::Raycast(c.origin, Vector3::down(), hit, c.maxDistance), c.hit);
+        if (c.hit) {
+            EXPECT_NEAR(hit.distance(), c.maxDistance, 1e-3f);
+        }
+        EXPECT_EQ(Physics::RaycastAll(c.origin, Vector3::down(), c.maxDistance).size(), c.hit ? 1u : 0u);
+        EXPECT_EQ(Physics::RaycastAll(ray, c.maxDistance).size(), c.hit ? 1u : 0u);
+        std::array<RaycastHit, 2> buffer;
+        EXPECT_EQ(Physics::RaycastNonAlloc(ray, buffer, c.maxDistance), c.hit ? 1 : 0);
+    }
+
+    // The sphere's centre travels maxDistance and then touches the ground.
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::SphereCast(Vector3(5, 10.5f, 5), 0.5f, Vector3::down(), hit, 10));
+    EXPECT_NEAR(hit.distance(), 10, 5e-3f);
+    ASSERT_TRUE(Physics::SphereCast(Ray(Vector3(5, 10.5f, 5), Vector3::down()), 0.5f, hit, 10));
+    EXPECT_FALSE(Physics::SphereCast(Vector3(5, 10.52f, 5), 0.5f, Vector3::down(), hit, 10));
+}
+
 TEST_F(PhysicsQueryTest, OverlapSphereListsTouchingCollidersByInstanceId) {
     auto& a = Box("a", {1, 0, 0});
     auto& b = Sphere("b", {-1.2f, 0, 0});

@@ -212,5 +212,27 @@ TEST_F(RigidbodyTest, DynamicBodiesWriteBackParentFirst) {
     EXPECT_NEAR(child.transform().position().y, 10, 1e-4f);
 }
 
+// A ball created deep inside a static block is pushed out no faster than its maxDepenetrationVelocity allows.
+TEST_F(RigidbodyTest, MaxDepenetrationVelocityCapsHowFastOverlapsSeparate) {
+    struct Case {
+        float limit;  // < 0: the default
+        float lowest, highest;  // metres the ball may have moved in 10 steps (0.2 s)
+    };
+    for (const Case c : {Case{1, 0.1f, 0.21f}, Case{0.5f, 0.05f, 0.105f}, Case{-1, 1, 100}}) {
+        SCOPED_TRACE(c.limit);
+        auto& block = Box("block", {0, 0, 0}, {6, 6, 6});
+        auto& ball = Sphere("ball", {0, 2, 0}, 0.5f);
+        Rigidbody& body = Body(ball, false);
+        if (c.limit >= 0) body.SetMaxDepenetrationVelocity(c.limit);
+        Step(10);
+        float moved = Vector3::Distance(ball.transform().position(), Vector3(0, 2, 0));
+        EXPECT_GE(moved, c.lowest);
+        EXPECT_LE(moved, c.highest);
+        Destroy(block.sceneObject());
+        Destroy(ball.sceneObject());
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace test

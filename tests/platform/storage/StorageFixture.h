@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +17,7 @@
 #include "platform/math/Vector3.h"
 #include "platform/storage/SaveFiles.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace storage_test {
 
@@ -84,21 +84,12 @@ class StorageTest : public test::EngineTest {
 protected:
     void SetUp() override {
         test::EngineTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "storage-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        dataDir_ = root_ / "data";
+        dataDir_ = root() / "data";
         std::filesystem::create_directory(dataDir_);
         engine::SaveFiles::SetDirectory(dataDir_);
     }
 
-    void TearDown() override {
-        test::EngineTest::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return root_.path(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     std::filesystem::path PathOf(const std::string& file) const { return dataDir_ / file; }
 
@@ -122,7 +113,7 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
+    test::TempDirectory root_{"storage-test"};
     std::filesystem::path dataDir_;
 };
 

@@ -46,12 +46,9 @@ void LayerUtills::LocateToNearestLayer(engine::Transform& target, const engine::
     constexpr float kRayLift = 1.0f;
     constexpr float kRayLength = 100.0f;
     constexpr float kStandOff = 0.1f;
-    // The engine's cast leaves out a hit at exactly its end; ground exactly 99 below is still meant to be found.
-    constexpr float kEndTolerance = 1e-3f;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(point + engine::Vector3::up() * kRayLift, engine::Vector3::down(), hit,
-                                  kRayLength + kEndTolerance, mask) ||
-        hit.distance() > kRayLength)
+    if (!engine::Physics::Raycast(point + engine::Vector3::up() * kRayLift, engine::Vector3::down(), hit, kRayLength,
+                                  mask))
         return;
     target.SetPosition({point.x, hit.point().y + kStandOff, point.z});
 }

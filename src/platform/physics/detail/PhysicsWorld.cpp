@@ -38,6 +38,12 @@ constexpr float kContactOffset = 0.01f;
 constexpr float kMinDimension = 1e-4f;
 constexpr float kDefaultFriction = 0.6f;
 
+// Bullet keeps only hits short of a cast's end; casts run this much further so a hit exactly at maxDistance counts,
+// and the slack also absorbs the rounding of the computed distance.
+float EndSlack(float maxDistance) {
+    return 1e-4f + 1e-6f * std::min(maxDistance, 1e9f);
+}
+
 btVector3 ToBt(const Vector3& v) {
     return btVector3(v.x, v.y, v.z);
 }
@@ -105,6 +111,28 @@ public:
     }
 };
 
+// Bullet separates deep overlaps by a push apart of its own (split impulse); capped here per body by the body's
+// maxDepenetrationVelocity, turning included, before the solver moves the bodies.
+class Solver final : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlyFinish(btCollisionObject** bodies, int count,
+                                           const btContactSolverInfo& info) override {
+        for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
+            btSolverBody& solverBody = m_tmpSolverBodyPool[i];
+            const btRigidBody* rb = solverBody.m_originalBody;
+            if (!rb || rb->getUserIndex() != kBodyObject) continue;
+            float limit = static_cast<const BodyRecord*>(rb->getUserPointer())->body->maxDepenetrationVelocity();
+            float speed = solverBody.m_pushVelocity.length();
+            if (speed > limit) {
+                float scale = limit / speed;
+                solverBody.m_pushVelocity *= scale;
+                solverBody.m_turnVelocity *= scale;
+            }
+        }
+        return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyFinish(bodies, count, info);
+    }
+};
+
 class PairFilter final : public btOverlapFilterCallback {
 public:
     explicit PairFilter(const PhysicsWorld& world) : world_(world) {}
@@ -168,7 +196,7 @@ void PhysicsWorld::CreateWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<PairFilter>(*this);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<Solver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBt(gravity_));
@@ -714,6 +742,34 @@ void PhysicsWorld::OnPreTick(float dt) {
         rb.setAngularVelocity(w);
         b.preStepVelocity = FromBt(v + rb.getTotalForce() * rb.getInvMass() * dt * rb.getLinearFactor());
     }
+    ApplyHingeSprings(dt);
+}
+
+// Bullet's hinge has no spring: each step gives the pair the angular impulse of an implicit spring-damper about the
+// axis, which stays stable however stiff the spring or short the step.
+void PhysicsWorld::ApplyHingeSprings(float dt) {
+    for (auto& jp : joints_) {
+        JointRecord& j = *jp;
+        auto* joint = dynamic_cast<HingeJoint*>(j.joint);
+        if (!joint || !joint->useSpring() || !j.constraint || !j.constraint->isEnabled()) continue;
+        const JointSpring& spring = joint->spring();
+        if (spring.spring <= 0 && spring.damper <= 0) continue;
+        auto& hinge = static_cast<btHingeConstraint&>(*j.constraint);
+        btRigidBody& a = hinge.getRigidBodyA();
+        btRigidBody& b = hinge.getRigidBodyB();
+        btVector3 axis = a.getWorldTransform().getBasis() * hinge.getAFrame().getBasis().getColumn(2);
+        float inverse = axis.dot(a.getInvInertiaTensorWorld() * axis) + axis.dot(b.getInvInertiaTensorWorld() * axis);
+        if (!(inverse > 0)) continue;
+        // The hinge angle turns with A against B.
+        float error = hinge.getHingeAngle() - spring.targetPosition * Mathf::Deg2Rad;
+        error = std::atan2(std::sin(error), std::cos(error));
+        float speed = axis.dot(a.getAngularVelocity() - b.getAngularVelocity());
+        float damping = spring.damper + spring.spring * dt;
+        float change = -dt * inverse * (spring.spring * error + damping * speed) / (1 + dt * inverse * damping);
+        btVector3 impulse = axis * (change / inverse);
+        a.applyTorqueImpulse(impulse);
+        b.applyTorqueImpulse(-impulse);
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -1015,7 +1071,18 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
         PairState state;
     };
     std::vector<Event> triggers, collisions;
-    auto add = [&](Phase phase, const PairState& s) { (s.trigger ? triggers : collisions).push_back({phase, s}); };
+    // The contact points go with the event; the kept pair needs only who touched whom for its exit later.
+    auto add = [&](Phase phase, PairState& s) {
+        Event& e = (s.trigger ? triggers : collisions).emplace_back();
+        e.phase = phase;
+        std::vector<std::pair<Vector3, Vector3>> points = std::move(s.points);
+        std::vector<float> separations = std::move(s.separations);
+        s.points.clear();
+        s.separations.clear();
+        e.state = s;
+        e.state.points = std::move(points);
+        e.state.separations = std::move(separations);
+    };
     auto cur = current.begin();
     auto prev = pairs_.begin();
     while (cur != current.end() || prev != pairs_.end()) {
@@ -1045,16 +1112,31 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
         return a && b && a->isActiveAndEnabled() && b->isActiveAndEnabled();
     };
     // The collider's object, then its body's object when that is another one.
+    struct Receivers {
+        Ref<SceneObject> objects[2];
+        int count = 0;
+    };
     auto receivers = [](Collider* collider, const Ref<Rigidbody>& body) {
-        std::vector<Ref<SceneObject>> out{Ref<SceneObject>(&collider->sceneObject())};
+        Receivers out;
+        out.objects[out.count++] = Ref<SceneObject>(&collider->sceneObject());
         if (Rigidbody* b = body.Get(); b && &b->sceneObject() != &collider->sceneObject())
-            out.emplace_back(&b->sceneObject());
+            out.objects[out.count++] = Ref<SceneObject>(&b->sceneObject());
         return out;
     };
-    auto deliver = [&](const PairState& s, const Ref<SceneObject>& target, const char* what, auto&& call) {
+    auto listens = [](const Receivers& r, uint32_t flag) {
+        for (int i = 0; i < r.count; ++i)
+            if (SceneObject* object = r.objects[i].Get())
+                for (Component* c : object->components())
+                    if (c && (c->GetType().callbacks & flag)) return true;
+        return false;
+    };
+    auto deliver = [&](const PairState& s, const Ref<SceneObject>& target, uint32_t flag, const char* what,
+                       auto&& call) {
         SceneObject* object = target.Get();
         if (!object) return;
-        std::vector<Ref<Component>> components(object->components().begin(), object->components().end());
+        std::vector<Ref<Component>> components;
+        for (Component* c : object->components())
+            if (c && (c->GetType().callbacks & flag)) components.emplace_back(c);
         for (const Ref<Component>& ref : components) {
             Component* component = ref.Get();
             if (!component || !pairLive(s) || !object->activeInHierarchy()) continue;
@@ -1068,6 +1150,8 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
 
     static const char* const kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
     static const char* const kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
+    static const uint32_t kTriggerFlags[] = {kCallsTriggerEnter, kCallsTriggerStay, kCallsTriggerExit};
+    static const uint32_t kCollisionFlags[] = {kCallsCollisionEnter, kCallsCollisionStay, kCallsCollisionExit};
     const CallbackAccess::TriggerCallback triggerCalls[] = {
         CallbackAccess::TriggerEnter(), CallbackAccess::TriggerStay(), CallbackAccess::TriggerExit()};
     const CallbackAccess::CollisionCallback collisionCalls[] = {
@@ -1076,12 +1160,15 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
     for (const Event& e : triggers) {
         const PairState& s = e.state;
         if (!pairLive(s)) continue;
+        uint32_t flag = kTriggerFlags[e.phase];
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? s.a.Get() : s.b.Get();
             if (!self) break;
+            Receivers targets = receivers(self, side == 0 ? s.bodyA : s.bodyB);
+            if (!listens(targets, flag)) continue;
             Ref<Collider> other = side == 0 ? s.b : s.a;
-            for (const Ref<SceneObject>& target : receivers(self, side == 0 ? s.bodyA : s.bodyB)) {
-                deliver(s, target, kTriggerNames[e.phase], [&](Component& c) {
+            for (int i = 0; i < targets.count; ++i) {
+                deliver(s, targets.objects[i], flag, kTriggerNames[e.phase], [&](Component& c) {
                     if (Collider* o = other.Get()) (c.*triggerCalls[e.phase])(*o);
                 });
             }
@@ -1090,10 +1177,13 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
     for (const Event& e : collisions) {
         const PairState& s = e.state;
         if (!pairLive(s)) continue;
+        uint32_t flag = kCollisionFlags[e.phase];
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? s.a.Get() : s.b.Get();
             Collider* other = side == 0 ? s.b.Get() : s.a.Get();
             if (!self || !other) break;
+            Receivers targets = receivers(self, side == 0 ? s.bodyA : s.bodyB);
+            if (!listens(targets, flag)) continue;
             float sign = side == 0 ? 1.0f : -1.0f;
             std::vector<ContactPoint> contacts;
             if (e.phase != kExit) {
@@ -1103,8 +1193,8 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
             }
             Collision collision(other, (side == 0 ? s.bodyB : s.bodyA).Get(), s.relativeVelocity * sign,
                                 e.phase == kExit ? Vector3::zero() : s.impulseOnA * sign, std::move(contacts));
-            for (const Ref<SceneObject>& target : receivers(self, side == 0 ? s.bodyA : s.bodyB))
-                deliver(s, target, kCollisionNames[e.phase],
+            for (int i = 0; i < targets.count; ++i)
+                deliver(s, targets.objects[i], flag, kCollisionNames[e.phase],
                         [&](Component& c) { (c.*collisionCalls[e.phase])(collision); });
         }
     }
@@ -1215,13 +1305,14 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     callback.hitTriggers = hitTriggers;
     callback.m_flags =
         btTriangleRaycastCallback::kF_FilterBackfaces | btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    btVector3 from = ToBt(origin), to = ToBt(origin + direction * length);
+    float castLength = length + EndSlack(maxDistance);
+    btVector3 from = ToBt(origin), to = ToBt(origin + direction * castLength);
     world_->rayTest(from, to, callback);
 
     std::vector<Candidate> best;  // the nearest hit per collider (a mesh may be crossed more than once)
     for (Candidate& c : callback.hits) {
         if (!Reports(*c.record, layerMask, triggers)) continue;
-        c.distance *= length;
+        c.distance *= castLength;
         if (auto* box = dynamic_cast<const BoxCollider*>(c.record->collider))
             if (!ExactBoxHit(*box, origin, direction, c.distance, c.normal)) continue;
         auto it = std::find_if(best.begin(), best.end(), [&](const Candidate& b) { return b.record == c.record; });
@@ -1234,8 +1325,9 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
         return x.distance != y.distance ? x.distance < y.distance : x.record->id < y.record->id;
     });
     for (const Candidate& c : best) {
-        if (c.distance > maxDistance || OriginInside(*c.record, origin)) continue;
-        out.emplace_back(origin + direction * c.distance, c.normal, c.distance, c.record->collider);
+        if (c.distance > maxDistance + EndSlack(maxDistance) || OriginInside(*c.record, origin)) continue;
+        float distance = std::min(c.distance, maxDistance);
+        out.emplace_back(origin + direction * distance, c.normal, distance, c.record->collider);
     }
 }
 
@@ -1304,7 +1396,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     callback.hitTriggers = hitTriggers;
     btSphereShape sphere(std::max(radius, kMinDimension));
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
-    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * length));
+    float castLength = length + EndSlack(maxDistance);
+    btTransform to(btQuaternion::getIdentity(), ToBt(origin + direction * castLength));
     world_->convexSweepTest(&sphere, from, to, callback, 0);
 
     std::sort(callback.hits.begin(), callback.hits.end(), [](const Candidate& x, const Candidate& y) {
@@ -1318,8 +1411,10 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
             overlapping.push_back(c.record);
             continue;
         }
+        float distance = c.fraction * castLength;
+        if (distance > maxDistance + EndSlack(maxDistance)) return false;
         Vector3 normal = Vector3::Dot(c.normal, direction) > 0 ? -c.normal : c.normal;
-        hit = RaycastHit(c.point, normal, c.fraction * length, c.record->collider);
+        hit = RaycastHit(c.point, normal, std::min(distance, maxDistance), c.record->collider);
         return true;
     }
     return false;

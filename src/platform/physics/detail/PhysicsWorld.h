@@ -169,6 +169,7 @@ private:
     bool OverlapsSphere(ColliderRecord& record, const Vector3& center, float radius);
     static void PreTick(btDynamicsWorld* world, btScalar dt);
     void OnPreTick(float dt);
+    void ApplyHingeSprings(float dt);
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
