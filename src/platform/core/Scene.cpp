@@ -66,8 +66,8 @@ Component* Scene::AddComponent(SceneObject& object, std::unique_ptr<Component> c
     if (object.inScene_ && object.activeInHierarchy_) {
         c->awoken_ = true;
         Guarded(*c, "Awake", [&] { c->Awake(); });
-        if (c->enabled() && !c->live_ && Registry().IsAlive(c->handle()) && object.activeInHierarchy_)
-            SetLive(*c, true);
+        // Awake may have disabled it or deactivated the object.
+        if (c->enabled() && !c->live_ && object.activeInHierarchy_) SetLive(*c, true);
     }
     return c;
 }
