@@ -1204,9 +1204,12 @@ void PhysicsWorld::Dispatch(std::map<PairKey, PairState>& current) {
 
 bool PhysicsWorld::Reports(const ColliderRecord& record, int layerMask, QueryTriggerInteraction triggers) const {
     if (!(static_cast<uint32_t>(layerMask) & (1u << record.layer))) return false;
-    if (!record.trigger) return true;
-    if (triggers == QueryTriggerInteraction::UseGlobal) return queriesHitTriggers_;
-    return triggers == QueryTriggerInteraction::Collide;
+    return !record.trigger || HitsTriggers(triggers);
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction triggers) const {
+    return triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
+                                                          : triggers == QueryTriggerInteraction::Collide;
 }
 
 float PhysicsWorld::QueryLength(const Vector3& origin, const Vector3& direction, float maxDistance) const {
@@ -1238,6 +1241,16 @@ bool ObjectMayReport(const btCollisionObject* o, int layerMask, bool hitTriggers
     }
     return false;
 }
+
+// A query's layer mask and trigger mode, applied by Bullet before it tests a pair.
+template <class Callback>
+struct QueryFilter : Callback {
+    int mask = 0;
+    bool hitTriggers = false;
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return ObjectMayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
+    }
+};
 
 // Bullet rounds box edges by the collision margin; a ray gets the exact box instead (slab test in box space).
 bool ExactBoxHit(const BoxCollider& box, const Vector3& origin, const Vector3& direction, float& distance,
@@ -1276,20 +1289,14 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     Sync();
     float length = QueryLength(origin, direction, maxDistance);
     if (!(length > 0)) return;
-    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                      : triggers == QueryTriggerInteraction::Collide;
+    bool hitTriggers = HitsTriggers(triggers);
     struct Candidate {
         ColliderRecord* record;
         float distance;
         Vector3 normal;
     };
-    struct Callback final : btCollisionWorld::RayResultCallback {
-        int mask;
-        bool hitTriggers;
+    struct Callback final : QueryFilter<btCollisionWorld::RayResultCallback> {
         std::vector<Candidate> hits;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return ObjectMayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
-        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             ColliderRecord* c = PhysicsWorld::ColliderOf(r.m_collisionObject, index);
@@ -1367,20 +1374,14 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     float length = QueryLength(origin, direction, maxDistance + radius) - radius;
     length = std::min(length, maxDistance);
     if (!(length > 0)) return false;
-    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                      : triggers == QueryTriggerInteraction::Collide;
+    bool hitTriggers = HitsTriggers(triggers);
     struct Candidate {
         ColliderRecord* record;
         float fraction;
         Vector3 point, normal;
     };
-    struct Callback final : btCollisionWorld::ConvexResultCallback {
-        int mask;
-        bool hitTriggers;
+    struct Callback final : QueryFilter<btCollisionWorld::ConvexResultCallback> {
         std::vector<Candidate> hits;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return ObjectMayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
-        }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             ColliderRecord* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, index);
@@ -1423,20 +1424,14 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
 void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggerInteraction triggers,
                                  std::vector<Collider*>& out) {
     Sync();
-    bool hitTriggers = triggers == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers_
-                                                                      : triggers == QueryTriggerInteraction::Collide;
+    bool hitTriggers = HitsTriggers(triggers);
     btSphereShape sphere(std::max(radius, kMinDimension));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    struct Callback final : btCollisionWorld::ContactResultCallback {
+    struct Callback final : QueryFilter<btCollisionWorld::ContactResultCallback> {
         const btCollisionObject* probe;
-        int mask;
-        bool hitTriggers;
         std::vector<ColliderRecord*> found;
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return ObjectMayReport(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, hitTriggers);
-        }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                                  const btCollisionObjectWrapper* w1, int, int index1) override {
             bool probeFirst = w0->getCollisionObject() == probe;

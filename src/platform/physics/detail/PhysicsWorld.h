@@ -165,6 +165,8 @@ private:
     void ForgetPairsOf(int64_t colliderId);
     float QueryLength(const Vector3& origin, const Vector3& direction, float maxDistance) const;
     bool Reports(const ColliderRecord& record, int layerMask, QueryTriggerInteraction triggers) const;
+    // Whether a query in this trigger mode reports trigger colliders.
+    bool HitsTriggers(QueryTriggerInteraction triggers) const;
     bool OriginInside(const ColliderRecord& record, const Vector3& origin) const;
     bool OverlapsSphere(ColliderRecord& record, const Vector3& center, float radius);
     static void PreTick(btDynamicsWorld* world, btScalar dt);
