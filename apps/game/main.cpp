@@ -9,7 +9,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-
+#include "platform/sdk/AnalyticsEventLog.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless."};
@@ -36,6 +36,8 @@ int main(int argc, char** argv) {
     engine::Engine& engine = engine::Engine::Instance();
     engine.SetClock(std::make_unique<engine::SimulatedClock>(1.0 / frameRate));
     engine.random().InitState(seed);
+    // Every event that reaches the analytics SDK, one JSON line each, in the data directory.
+    engine::AnalyticsEventLog analyticsLog(data);
     if (!game::Boot(content, data)) {
         std::fprintf(stderr, "could not load %s/Scenes/Main.json\n", content.c_str());
         return 1;

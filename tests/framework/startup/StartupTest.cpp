@@ -9,6 +9,7 @@
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace game {
 namespace {
@@ -42,7 +43,6 @@ protected:
             calls.push_back("AdvertisementManager.OnInitialized");
             adsInitialized = std::move(handler);
         };
-        s.AnalyticsManagerDummyCall = record("AnalyticsManager.DummyCall");
         s.DefaultSkinResourceHandlerDummyCall = [this] {
             calls.push_back(SessionManager::HasInstance() ? "DefaultSkinResourceHandler.DummyCall"
                                                           : "DefaultSkinResourceHandler before SessionManager");
@@ -103,9 +103,10 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     calls.clear();
 
     ASSERT_TRUE(adsInitialized);
+    EXPECT_FALSE(AnalyticsManager::HasInstance()) << "the analytics manager waits for the ads SDK";
     adsInitialized();
-    EXPECT_EQ(calls, (Calls{"AnalyticsManager.DummyCall"}));
-    calls.clear();
+    EXPECT_TRUE(AnalyticsManager::HasInstance());
+    EXPECT_TRUE(calls.empty());
 
     Step(3);
     EXPECT_TRUE(calls.empty()) << "nothing happens until the popup is shown";

@@ -3,6 +3,7 @@
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ void GameManager::Start() {
     StartupSeams& seams = StartupSeams::Instance();
     Call(seams.AdvertisementManagerInstance);
     if (seams.AdvertisementManagerOnInitialized)
-        seams.AdvertisementManagerOnInitialized([] { Call(StartupSeams::Instance().AnalyticsManagerDummyCall); });
+        seams.AdvertisementManagerOnInitialized([] { AnalyticsManager::Instance()->DummyCall(); });
 
     SessionManager::Instance()->DummyCall();
     Call(seams.DefaultSkinResourceHandlerDummyCall);

@@ -30,10 +30,9 @@ struct StartupSeams {
     };
 
     // Start-up step 4: AdvertisementManager.Instance (creates the ads manager), then a handler added to its
-    // OnInitialized, which calls AnalyticsManager.Instance.DummyCall.
+    // OnInitialized, which brings the analytics manager into being.
     Callback AdvertisementManagerInstance;
     std::function<void(Callback handler)> AdvertisementManagerOnInitialized;
-    Callback AnalyticsManagerDummyCall;
 
     // Start-up step 5, after SessionManager: the three skin stores and the weapon-shop state entity.
     Callback DefaultSkinResourceHandlerDummyCall;
