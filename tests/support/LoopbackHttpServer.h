@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,13 +17,16 @@ namespace test {
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer();
+    // Over TLS, with a fresh self-signed certificate for 127.0.0.1 that no client trusts.
+    struct SelfSignedTls {};
+    explicit LoopbackHttpServer(SelfSignedTls);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    httplib::Server& server() { return server_; }
+    httplib::Server& server() { return *server_; }
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>" + path.
+    // "http://127.0.0.1:<port>" + path ("https://" for the TLS server).
     std::string Url(const std::string& path) const;
     int requests() const { return requests_.load(); }
 
@@ -32,7 +36,10 @@ public:
     void Stall(const std::string& path);
 
 private:
-    httplib::Server server_;
+    void Start();
+
+    std::unique_ptr<httplib::Server> server_;
+    bool tls_ = false;
     int port_ = -1;
     std::thread thread_;
     std::atomic<int> requests_{0};

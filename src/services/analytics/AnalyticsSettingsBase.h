@@ -21,4 +21,13 @@ private:
     std::shared_ptr<IAnalyticsImplementation> _implementation;
 };
 
+// The settings of a back end that needs nothing but its own construction.
+template <class BackEnd>
+class PlainAnalyticsSettings : public AnalyticsSettingsBase {
+protected:
+    std::shared_ptr<IAnalyticsImplementation> NewImplementation() const override {
+        return std::make_shared<BackEnd>();
+    }
+};
+
 }  // namespace game

@@ -5,13 +5,8 @@
 
 namespace game {
 
-class AppmetricaAnalyticsSettings : public AnalyticsSettingsBase {
-    ENGINE_TYPE(AppmetricaAnalyticsSettings, AnalyticsSettingsBase)
-
-protected:
-    std::shared_ptr<IAnalyticsImplementation> NewImplementation() const override {
-        return std::make_shared<AppmetricaAnalyticsImplementation>();
-    }
+class AppmetricaAnalyticsSettings : public PlainAnalyticsSettings<AppmetricaAnalyticsImplementation> {
+    ENGINE_TYPE(AppmetricaAnalyticsSettings, PlainAnalyticsSettings<AppmetricaAnalyticsImplementation>)
 };
 
 }  // namespace game

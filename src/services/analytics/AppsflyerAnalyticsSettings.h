@@ -5,13 +5,8 @@
 
 namespace game {
 
-class AppsflyerAnalyticsSettings : public AnalyticsSettingsBase {
-    ENGINE_TYPE(AppsflyerAnalyticsSettings, AnalyticsSettingsBase)
-
-protected:
-    std::shared_ptr<IAnalyticsImplementation> NewImplementation() const override {
-        return std::make_shared<AppsflyerAnalyticsImplementation>();
-    }
+class AppsflyerAnalyticsSettings : public PlainAnalyticsSettings<AppsflyerAnalyticsImplementation> {
+    ENGINE_TYPE(AppsflyerAnalyticsSettings, PlainAnalyticsSettings<AppsflyerAnalyticsImplementation>)
 };
 
 }  // namespace game

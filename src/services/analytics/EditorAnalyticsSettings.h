@@ -5,13 +5,8 @@
 
 namespace game {
 
-class EditorAnalyticsSettings : public AnalyticsSettingsBase {
-    ENGINE_TYPE(EditorAnalyticsSettings, AnalyticsSettingsBase)
-
-protected:
-    std::shared_ptr<IAnalyticsImplementation> NewImplementation() const override {
-        return std::make_shared<EditorAnalyticsImplementation>();
-    }
+class EditorAnalyticsSettings : public PlainAnalyticsSettings<EditorAnalyticsImplementation> {
+    ENGINE_TYPE(EditorAnalyticsSettings, PlainAnalyticsSettings<EditorAnalyticsImplementation>)
 };
 
 }  // namespace game

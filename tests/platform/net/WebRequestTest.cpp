@@ -98,6 +98,16 @@ TEST_F(WebRequestTest, TheTimeOutIsWallClockNotTheGameClock) {
     EXPECT_GT(Time::realtimeSinceStartupAsDouble(), limits.timeoutSeconds) << "the game clock ran past the time-out";
 }
 
+TEST_F(WebRequestTest, AnUntrustedCertificateIsRefused) {
+    LoopbackHttpServer tls{LoopbackHttpServer::SelfSignedTls{}};
+    tls.Serve("/settings", "must not be read");
+    std::shared_ptr<WebRequest> request = Fetch(tls.Url("/settings"));
+    EXPECT_EQ(request->result(), WebRequestResult::ConnectionError);
+    EXPECT_NE(request->error().find("certificate"), std::string::npos) << request->error();
+    EXPECT_EQ(request->text(), "");
+    EXPECT_EQ(tls.requests(), 0) << "nothing was asked over the untrusted connection";
+}
+
 TEST_F(WebRequestTest, OnlyHttpsAndPlainHttpToTheLoopbackAreAllowed) {
     struct Case {
         const char* url;
