@@ -127,8 +127,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
         request.curlError_[0] = '\0';
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.curlError_);
-        // The loopback never goes through a proxy of the environment.
-        if (loopback) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+        // The loopback never goes through a proxy of the environment; other hops use the environment's (a redirect
+        // reuses the handle, so this is set on every hop).
+        curl_easy_setopt(easy, CURLOPT_PROXY, loopback ? "" : nullptr);
         curl_multi_add_handle(multi_, easy);
     }
 
