@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "framework/core/effects/AssetEffectSpawner.h"
 #include "framework/core/effects/CompleteParticles.h"
@@ -11,6 +12,7 @@
 #include "framework/core/effects/ParticleContainer.h"
 #include "framework/core/pools/PoolManager.h"
 #include "framework/core/startup/StartupSeams.h"
+#include "platform/content/FileResources.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -230,6 +232,21 @@ TEST_F(EffectsTest, AnEffectReplaysItsSystemsAndCompleteParticlesPlaysItsOwn) {
     EXPECT_FALSE(spark->isEmitting());
     complete->SetActiveParticles(true);
     EXPECT_TRUE(spark->isEmitting());
+}
+
+TEST_F(EffectsTest, TheGamesHitSparksPlayFromContentAndGoBackToTheirPool) {
+    Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+    Ref<AssetEffectSpawner> sparks = Resources::Load<AssetEffectSpawner>("Effects/HitSparksSpawner");
+    ASSERT_TRUE(sparks);
+    std::shared_ptr<SpawnedEffect> spawned = sparks->Spawn({0, 1, 0}, Quaternion::identity());
+    ASSERT_TRUE(spawned);
+    ASSERT_TRUE(spawned->ParticleContainer());
+    EXPECT_EQ(spawned->ParticleContainer()->Particles(), std::vector<Ref<ParticleSystem>>{spawned->Effect()});
+    Step();
+    EXPECT_EQ(spawned->Effect()->particleCount(), 12);
+    Step(60);
+    EXPECT_TRUE(spawned->IsDestroyed());
+    EXPECT_FALSE(spawned->Effect()->sceneObject().activeSelf());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/core/pools/DestorySelf.h"
 #include "framework/core/pools/PoolManager.h"
 #include "framework/core/pools/PoolUtils.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -178,6 +179,23 @@ TEST_F(PoolManagerTest, PoolUtilsInitializesOnlyWhenAskedOrForced) {
         EXPECT_FALSE(parked.activeSelf());
         EXPECT_EQ(parked.GetComponent<PooledProbe>()->awoken, 0) << parked.name();
     }
+}
+
+TEST_F(PoolManagerTest, AWarmGetAndReturnAllocatesNothing) {
+    Ref<SceneObject> longName = SceneObject::CreateTemplate("ShotgunProjectileWithTrail");
+    longName->AddComponent<PooledProbe>();
+    Ref<SceneObject> root = SceneObject::Create("SpawnRoot");
+    auto round = [&] {
+        for (const Ref<SceneObject>& source : {bullet, longName}) {
+            Ref<SceneObject> copy = pools->GetFromPool(source, Vector3{1, 2, 3}, Quaternion::identity(),
+                                                       &root->transform());
+            pools->ReturnToPool(copy);
+        }
+    };
+    round();
+    test::AllocationCounter allocations;
+    round();
+    EXPECT_EQ(allocations.count(), 0u);
 }
 
 TEST_F(PoolManagerTest, SelfDestroyingObjectsGoAfterTheirTimeInGameTime) {

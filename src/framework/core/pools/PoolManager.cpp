@@ -13,15 +13,16 @@ bool IsUsable(const Ref<SceneObject>& object, std::string_view what) {
 }  // namespace
 
 ObjectsPool& PoolManager::PoolForObject(const SceneObject& object) {
-    const std::string key = ComponentUtils::OriginalName(object);
-    Ref<ObjectsPool>& pool = _objectsPools[key];
-    // A pool destroyed from outside is made again rather than handing out its parked copies.
-    if (!pool) {
-        Ref<SceneObject> holder = SceneObject::Create(key + "Pool");
-        pool = holder->AddComponent<ObjectsPool>();
-        pool->Initialize(object);
-        holder->transform().SetParent(&transform(), true);
-    }
+    ComponentUtils::OriginalName(object.name(), _keyBuffer);
+    auto found = _objectsPools.find(_keyBuffer);
+    if (found != _objectsPools.end() && found->second) return *found->second;
+    // Missing, or destroyed from outside: a new pool rather than one that hands out destroyed copies.
+    const std::string key = _keyBuffer;
+    Ref<SceneObject> holder = SceneObject::Create(key + "Pool");
+    auto* pool = holder->AddComponent<ObjectsPool>();
+    pool->Initialize(object);
+    holder->transform().SetParent(&transform(), true);
+    _objectsPools[key] = pool;
     return *pool;
 }
 

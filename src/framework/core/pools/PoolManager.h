@@ -36,6 +36,8 @@ public:
 
 private:
     std::map<std::string, Ref<ObjectsPool>> _objectsPools;
+    // The key of the latest lookup: a warm get or return makes no string.
+    std::string _keyBuffer;
 };
 
 }  // namespace game
