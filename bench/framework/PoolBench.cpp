@@ -20,7 +20,8 @@ void PoolGetAndReturn(benchmark::State& state, const std::string& name) {
     std::vector<engine::Ref<engine::SceneObject>> out(static_cast<size_t>(batch));
     auto round = [&] {
         for (auto& copy : out)
-            copy = pools->GetFromPool(source, engine::Vector3(1, 2, 3), engine::Quaternion::identity(), &root->transform());
+            copy = pools->GetFromPool(source, engine::Vector3(1, 2, 3), engine::Quaternion::identity(),
+                                      &root->transform());
         for (auto& copy : out) pools->ReturnToPool(copy);
     };
     round();
@@ -37,9 +38,13 @@ void PoolGetAndReturn(benchmark::State& state, const std::string& name) {
     engine::Reset();
 }
 
-void ShortName(benchmark::State& state) { PoolGetAndReturn(state, "Bullet"); }
+void ShortName(benchmark::State& state) {
+    PoolGetAndReturn(state, "Bullet");
+}
 // Beyond the small-string buffer: the pool key must not cost an allocation either.
-void LongName(benchmark::State& state) { PoolGetAndReturn(state, "ShotgunProjectileWithTrail"); }
+void LongName(benchmark::State& state) {
+    PoolGetAndReturn(state, "ShotgunProjectileWithTrail");
+}
 
 BENCHMARK(ShortName)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LongName)->Arg(10)->Unit(benchmark::kMicrosecond);

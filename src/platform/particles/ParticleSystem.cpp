@@ -21,7 +21,9 @@ constexpr float kMinDuration = 0.05f;
 // A lifetime within this of zero has run out (sums of frame deltas are not exact).
 constexpr float kLifetimeEpsilon = 1e-6f;
 
-float NonNegative(float value, float fallback) { return std::isnan(value) ? fallback : std::max(0.0f, value); }
+float NonNegative(float value, float fallback) {
+    return std::isnan(value) ? fallback : std::max(0.0f, value);
+}
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
@@ -82,7 +84,9 @@ void ParticleSystem::SetDuration(float seconds) {
     if (!std::isnan(seconds)) duration_ = std::max(kMinDuration, seconds);
 }
 
-void ParticleSystem::SetStartLifetime(float seconds) { startLifetime_ = NonNegative(seconds, startLifetime_); }
+void ParticleSystem::SetStartLifetime(float seconds) {
+    startLifetime_ = NonNegative(seconds, startLifetime_);
+}
 
 void ParticleSystem::SetStartSpeed(float speed) {
     if (std::isfinite(speed)) startSpeed_ = speed;
@@ -93,7 +97,9 @@ void ParticleSystem::SetMaxParticles(int count) {
     if (particleCount() > maxParticles_) particles_.resize(static_cast<size_t>(maxParticles_));
 }
 
-void ParticleSystem::SetRateOverTime(float rate) { rateOverTime_ = NonNegative(rate, rateOverTime_); }
+void ParticleSystem::SetRateOverTime(float rate) {
+    rateOverTime_ = NonNegative(rate, rateOverTime_);
+}
 
 void ParticleSystem::AfterFieldsWritten() {
     SetDuration(duration_);
@@ -111,8 +117,8 @@ int ParticleSystem::GetParticles(std::span<Particle> particles) const {
 }
 
 void ParticleSystem::SetParticles(std::span<const Particle> particles, int size) {
-    const size_t count = std::min({particles.size(), static_cast<size_t>(std::max(0, size)),
-                                   static_cast<size_t>(maxParticles_)});
+    const size_t count =
+        std::min({particles.size(), static_cast<size_t>(std::max(0, size)), static_cast<size_t>(maxParticles_)});
     particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
@@ -150,8 +156,8 @@ bool ParticleSystem::Collides(const Vector3& from, const Vector3& to, Ref<Collid
         float distance = 0;
         if (!entered && length > 0 && collider->bounds().IntersectRay(Ray(from, path), distance) &&
             distance <= length) {
-            for (const RaycastHit& h : Physics::RaycastAll(from, path, length, Physics::kAllLayers,
-                                                           QueryTriggerInteraction::Collide))
+            for (const RaycastHit& h :
+                 Physics::RaycastAll(from, path, length, Physics::kAllLayers, QueryTriggerInteraction::Collide))
                 if (h.collider() == collider.Get()) entered = true;
         }
         if (entered) {
@@ -199,7 +205,8 @@ void ParticleSystem::EmitParticles(int count) {
     const int room = maxParticles_ - particleCount();
     count = std::min(count, room);
     if (count <= 0) return;
-    if (particles_.capacity() < static_cast<size_t>(maxParticles_)) particles_.reserve(static_cast<size_t>(maxParticles_));
+    if (particles_.capacity() < static_cast<size_t>(maxParticles_))
+        particles_.reserve(static_cast<size_t>(maxParticles_));
     const Transform& t = transform();
     const Particle born{t.position(), t.forward() * startSpeed_, startLifetime_, startLifetime_};
     particles_.insert(particles_.end(), static_cast<size_t>(count), born);

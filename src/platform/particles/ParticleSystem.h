@@ -11,13 +11,7 @@
 
 namespace engine {
 
-
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
-
-template <>
-struct EnumNames<ParticleSystemStopBehavior> {
-    static constexpr EnumValue values[] = {{"StopEmittingAndClear", 0}, {"StopEmitting", 1}};
-};
 
 // `count` particles at once, `time` seconds into each cycle.
 struct ParticleBurst {

@@ -156,7 +156,9 @@ TEST_F(EffectsTest, ASceneSourceShowsWhereItStandsFollowingItsParentOrStayingInT
     EXPECT_FALSE(marker->activeSelf());  // the marker only marks the spot
 
     Ref<SceneObject> level = SceneObject::Create("LevelRoot");
-    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [level] { return Ref<Transform>(&level->transform()); };
+    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [level] {
+        return Ref<Transform>(&level->transform());
+    };
 
     std::shared_ptr<SpawnedEffect> following = EffectsUtils::Spawn(*spawner);
     spawner->info.UseSourceTransform = false;

@@ -81,9 +81,9 @@ TEST_F(PoolManagerTest, GetsTakeTheFirstLiveEntryAndReturnsFillTheFirstHole) {
     ASSERT_EQ(pool.AvailableObjectsCount(), 3);
     Ref<SceneObject> a = pools->GetFromPool(bullet);
     Ref<SceneObject> c = pools->GetFromPool(bullet);
-    pools->ReturnToPool(a);  // [a, hole, b]
+    pools->ReturnToPool(a);                    // [a, hole, b]
     EXPECT_EQ(pools->GetFromPool(bullet), a);  // [hole, hole, b]
-    pools->ReturnToPool(c);                     // [c, hole, b]
+    pools->ReturnToPool(c);                    // [c, hole, b]
     EXPECT_EQ(pool.AvailableObjectsCount(), 3);
     EXPECT_EQ(pools->GetFromPool(bullet), c);
     Ref<SceneObject> b = pools->GetFromPool(bullet);
@@ -187,8 +187,8 @@ TEST_F(PoolManagerTest, AWarmGetAndReturnAllocatesNothing) {
     Ref<SceneObject> root = SceneObject::Create("SpawnRoot");
     auto round = [&] {
         for (const Ref<SceneObject>& source : {bullet, longName}) {
-            Ref<SceneObject> copy = pools->GetFromPool(source, Vector3{1, 2, 3}, Quaternion::identity(),
-                                                       &root->transform());
+            Ref<SceneObject> copy =
+                pools->GetFromPool(source, Vector3{1, 2, 3}, Quaternion::identity(), &root->transform());
             pools->ReturnToPool(copy);
         }
     };

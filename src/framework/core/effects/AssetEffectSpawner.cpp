@@ -13,7 +13,8 @@ std::shared_ptr<SpawnedEffect> AssetEffectSpawner::Spawn(const Vector3& position
         if (Ref<GameContainer> container = GameContainer::Instance()) root = container->DefaultSpawnObjectsRoot();
     std::shared_ptr<SpawnedEffect> spawned = EffectsUtils::Spawn(_spawnInfo, root.Get());
     if (spawned)
-        if (Ref<ParticleSystem> effect = spawned->Effect()) effect->transform().SetPositionAndRotation(position, rotation);
+        if (Ref<ParticleSystem> effect = spawned->Effect())
+            effect->transform().SetPositionAndRotation(position, rotation);
     return spawned;
 }
 

@@ -13,14 +13,20 @@ Ref<CompleteParticles>& Current() {
 }
 }  // namespace
 
-Ref<CompleteParticles> CompleteParticles::Instance() { return Current(); }
+Ref<CompleteParticles> CompleteParticles::Instance() {
+    return Current();
+}
 
-void CompleteParticles::Awake() { Current() = this; }
+void CompleteParticles::Awake() {
+    Current() = this;
+}
 
 void CompleteParticles::SetActiveParticles(bool isActive) {
     if (!particle) return;
-    if (isActive) particle->Play();
-    else particle->Stop();
+    if (isActive)
+        particle->Play();
+    else
+        particle->Stop();
 }
 
 void CompleteParticles::VisitFields(FieldVisitor& v) {

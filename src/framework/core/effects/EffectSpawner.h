@@ -12,7 +12,6 @@ class EffectSpawner : public Behaviour {
 
 public:
     const EffectSpawnInfo& Info() const { return info; }
-    EffectSpawnInfo& Info() { return info; }
     void Preload(bool isForce);
 
     void VisitFields(FieldVisitor& v) override;

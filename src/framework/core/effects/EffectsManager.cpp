@@ -46,11 +46,12 @@ std::shared_ptr<SpawnedEffect> EffectsManager::PlayEffect(const EffectSpawnInfo&
     return spawned;
 }
 
-void EffectsManager::DestroyEffect(SpawnedEffect& effect) { effect.FinishDestroy(); }
+void EffectsManager::DestroyEffect(SpawnedEffect& effect) {
+    effect.FinishDestroy();
+}
 
 void EffectsManager::DestroyPermanently(const SpawnedEffect& effect) {
-    if (Ref<ParticleSystem> system = effect.Effect())
-        PoolManager::Instance()->ReturnToPool(&system->sceneObject());
+    if (Ref<ParticleSystem> system = effect.Effect()) PoolManager::Instance()->ReturnToPool(&system->sceneObject());
 }
 
 }  // namespace game

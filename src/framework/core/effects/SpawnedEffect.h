@@ -18,7 +18,6 @@ public:
     // The copy's particle system.
     Ref<ParticleSystem> Effect() const { return _effect; }
     Ref<game::ParticleContainer> ParticleContainer() const { return _particleContainer; }
-    const EffectSpawnInfo& SpawnInfo() const { return _spawnInfo; }
     bool IsDestroyed() const { return _isDestroyed; }
 
     // Ends the copy after the info's LifeTime, after delay seconds (on the info's clock), or now (a delay of 0 or

@@ -2,7 +2,9 @@
 
 namespace game {
 
-void AutoDestroyEntity::Start() { Destroy(sceneObject(), _destroyTime); }
+void AutoDestroyEntity::Start() {
+    Destroy(sceneObject(), _destroyTime);
+}
 
 void AutoDestroyEntity::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

@@ -46,8 +46,10 @@ void ObjectsPool::ReturnObject(const Ref<SceneObject>& object) {
     }
     auto hole = std::find_if(_availableObjects.begin(), _availableObjects.end(),
                              [](const Ref<SceneObject>& entry) { return !entry; });
-    if (hole != _availableObjects.end()) *hole = object;
-    else _availableObjects.push_back(object);
+    if (hole != _availableObjects.end())
+        *hole = object;
+    else
+        _availableObjects.push_back(object);
     SwitchActivity(false, *object);
 }
 
@@ -58,8 +60,10 @@ Ref<SceneObject> ObjectsPool::CreateObject(Transform& root, bool shouldAddInAvai
     }
     Ref<SceneObject> instance = Instantiate(*_targetObject, &root);
     instance->SetName(ComponentUtils::OriginalName(*_targetObject));
-    if (shouldAddInAvailable) ReturnObject(instance);
-    else SwitchActivity(false, *instance);
+    if (shouldAddInAvailable)
+        ReturnObject(instance);
+    else
+        SwitchActivity(false, *instance);
     return instance;
 }
 

@@ -8,7 +8,9 @@ Ref<SceneObject> PoolUtils::GetFromPool(const Ref<SceneObject>& source) {
     return PoolManager::Instance()->GetFromPool(source);
 }
 
-void PoolUtils::ReturnToPool(const Ref<SceneObject>& object) { PoolManager::Instance()->ReturnToPool(object); }
+void PoolUtils::ReturnToPool(const Ref<SceneObject>& object) {
+    PoolManager::Instance()->ReturnToPool(object);
+}
 
 void PoolUtils::Initialize(const PoolInitializeInfo& info, bool isForce) {
     if (!info.ShouldInitializeFromPool && !isForce) return;
