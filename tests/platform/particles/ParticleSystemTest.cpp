@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Objects.h"
@@ -29,12 +30,16 @@ class CollisionListener : public Behaviour {
 public:
     std::vector<std::string> others;
     bool destroyOnHit = false;
+    // Switched off on the first hit, and that one switched on: systems leaving and joining during the step.
+    Ref<SceneObject> switchOff, switchOn;
 
 protected:
     void OnParticleCollision(SceneObject& other) override {
         others.push_back(other.name());
         ++heard;
         if (destroyOnHit) Destroy(sceneObject());
+        if (switchOff) std::exchange(switchOff, {})->SetActive(false);
+        if (switchOn) std::exchange(switchOn, {})->SetActive(true);
     }
 };
 
@@ -309,6 +314,28 @@ TEST_F(ParticleCollisionTest, AHandlerMayDestroyTheSystemAndDestroyedCollidersAr
     Step(12);
     EXPECT_FALSE(object);
     EXPECT_EQ(heard, 1);
+}
+
+TEST_F(ParticleCollisionTest, SystemsMayLeaveAndJoinDuringTheStep) {
+    ParticleSystem& system = Stream();
+    Collider& wall = Wall("Wall", 0.3f, 0.1f);
+    system.collision().enabled = true;
+    system.collision().colliders = {&wall};
+    ParticleSystem& later = System("Later");
+    later.SetBursts({{0, 2}});
+    ParticleSystem& joining = System("Joining");
+    joining.SetBursts({{0, 2}});
+    joining.sceneObject().SetActive(false);
+    listener->switchOff = &later.sceneObject();
+    listener->switchOn = &joining.sceneObject();
+    Step(4);  // the first particle, born in step 1, enters the wall (face at 0.25) in step 4
+    ASSERT_EQ(listener->others.size(), 1u);
+    EXPECT_FALSE(later.isPlaying());
+    EXPECT_EQ(later.particleCount(), 0);
+    EXPECT_TRUE(joining.isPlaying());
+    EXPECT_EQ(joining.particleCount(), 0);  // joins with the next step
+    Step();
+    EXPECT_EQ(joining.particleCount(), 2);
 }
 
 TEST_F(ParticleSystemTest, AResetWithLiveSystemsLeavesNothingBehind) {
