@@ -11,8 +11,10 @@
 #include "framework/core/effects/EffectsUtils.h"
 #include "framework/core/effects/ParticleContainer.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/core/startup/Boot.h"
 #include "framework/core/startup/StartupSeams.h"
-#include "platform/content/FileResources.h"
+#include "framework/statistics/SaveDirectoryTest.h"
+#include "platform/storage/SaveFiles.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -236,8 +238,12 @@ TEST_F(EffectsTest, AnEffectReplaysItsSystemsAndCompleteParticlesPlaysItsOwn) {
     EXPECT_TRUE(spark->isEmitting());
 }
 
-TEST_F(EffectsTest, TheGamesHitSparksPlayFromContentAndGoBackToTheirPool) {
-    Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+using EffectsContentTest = testing::SaveDirectoryTest;
+
+// The booted game spawns its hit sparks from content, and the copy goes back to its pool after the asset's lifetime.
+TEST_F(EffectsContentTest, TheGamesHitSparksPlayAndGoBackToTheirPool) {
+    ASSERT_TRUE(Boot(GAME_CONTENT_DIR, engine::SaveFiles::directory()));
+    Step(3);
     Ref<AssetEffectSpawner> sparks = Resources::Load<AssetEffectSpawner>("Effects/HitSparksSpawner");
     ASSERT_TRUE(sparks);
     std::shared_ptr<SpawnedEffect> spawned = sparks->Spawn({0, 1, 0}, Quaternion::identity());
