@@ -18,6 +18,7 @@
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/particles/ParticleSystem.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ using engine::Event;
 using engine::FieldVisitor;
 using engine::Mathf;
 using engine::Object;
+using engine::ParticleSystem;
 using engine::Quaternion;
 using engine::Ref;
 using engine::Resources;

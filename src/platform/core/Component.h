@@ -14,6 +14,7 @@ class Transform;
 class Collider;
 class Collision;
 class ContentLoader;
+class ParticleSystem;
 
 // A part of a scene object. The engine calls its callbacks by the activation rules of the scene (Scene.h).
 class Component : public Object {
@@ -46,6 +47,7 @@ protected:
     friend class Scene;
     friend class SceneObject;
     friend class ContentLoader;  // writes fields of loaded components, then calls AfterFieldsWritten
+    friend class ParticleSystem;  // reports its particles' collisions
 
     // Callbacks, all empty here. See Scene.h for when each is called.
     virtual void Awake() {}
@@ -61,6 +63,8 @@ protected:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // A particle of a particle system on this object died in a collider of `other` (its collision module).
+    virtual void OnParticleCollision(SceneObject& /*other*/) {}
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}

@@ -10,6 +10,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/Physics.h"
 #include "platform/input/InputState.h"
+#include "platform/particles/ParticleSystems.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
 
@@ -35,9 +36,11 @@ Engine::Engine()
       physics_(std::make_unique<Physics>()),
       resources_(std::make_unique<MemoryResources>()),
       input_(std::make_unique<InputState>()),
+      particles_(std::make_unique<ParticleSystems>()),
       clock_(std::make_unique<SimulatedClock>()),
       calendarStart_(DefaultCalendarStart()) {
     input_->Install(*this);
+    particles_->Install(*this);
     InstallPhysicsHook();
 }
 
@@ -49,6 +52,7 @@ Engine::~Engine() {
     // Routines and tweens hold Refs and callbacks into objects: they go first.
     routines_->Clear();
     tweens_->Clear();
+    particles_->Clear();
     scene_->Clear();
 }
 
@@ -83,6 +87,7 @@ void Engine::Step() {
 
     tweens_->Update(UpdateType::Normal, t.deltaTime, t.unscaledDeltaTime);
     if (hooks_.animation) hooks_.animation();
+    if (hooks_.particles) hooks_.particles();
 
     scene_->RunLateUpdate();
     tweens_->Update(UpdateType::Late, t.deltaTime, t.unscaledDeltaTime);
@@ -146,6 +151,7 @@ void Engine::Reset() {
     routines_->Clear();
     tweens_->Clear();
     ResetHooks::RunAll();
+    particles_->Clear();
     scene_->Clear();
     resources_ = std::make_unique<MemoryResources>();
     clock_ = std::make_unique<SimulatedClock>();
@@ -160,6 +166,7 @@ void Engine::Reset() {
     // Engine-owned services plug themselves back in.
     input_->Clear();
     input_->Install(*this);
+    particles_->Install(*this);
     posted_.clear();
     paused_ = false;
     quitting_ = false;

@@ -18,6 +18,7 @@ class TweenManager;
 class IResources;
 class Physics;
 class InputState;
+class ParticleSystems;
 
 // The one engine of the process: scene, clocks, routines, tweens and the platform services, and the frame that
 // drives them. Engine::Step() runs one frame (see ARCHITECTURE.md, "The frame").
@@ -54,6 +55,8 @@ public:
     IResources& resources() { return *resources_; }
     // The frame's touches and the queue of injected finger events (platform/input).
     InputState& input() { return *input_; }
+    // Every particle system active in the scene (platform/particles).
+    ParticleSystems& particles() { return *particles_; }
     void SetResources(std::unique_ptr<IResources> resources);
 
     IClock& clock() { return *clock_; }
@@ -67,12 +70,14 @@ public:
     void Post(std::function<void()> task) { posted_.push_back(std::move(task)); }
 
     // Hooks the platform services fill: one physics simulation step (after FixedUpdate callbacks; it also delivers
-    // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators and render.
+    // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators, particles and
+    // render.
     struct Hooks {
         std::function<void()> input;
         std::function<void(float fixedDelta)> physicsStep;
         std::function<void()> uiEvents;
         std::function<void()> animation;
+        std::function<void()> particles;
         std::function<void()> render;
     };
     Hooks& hooks() { return hooks_; }
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<IResources> resources_;
     std::unique_ptr<InputState> input_;
+    std::unique_ptr<ParticleSystems> particles_;
     std::unique_ptr<IClock> clock_;
     Random random_;
     TimeState time_;

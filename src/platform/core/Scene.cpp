@@ -87,18 +87,24 @@ void Scene::SetEnabled(Component& component, bool enabled) {
 }
 
 void Scene::Refresh(SceneObject& root) {
+    if (refreshScratch_.size() <= refreshDepth_) refreshScratch_.emplace_back();
+    RefreshScratch& scratch = refreshScratch_[refreshDepth_++];
     // Snapshot first: callbacks may re-parent, activate or destroy while we go.
-    std::vector<Ref<SceneObject>> objects;
-    for (SceneObject* o : root.Hierarchy(true)) objects.emplace_back(o);
-    for (const Ref<SceneObject>& ref : objects)
-        if (SceneObject* o = ref.Get()) RefreshObject(*o);
+    scratch.objects.clear();
+    root.Walk(true, [&scratch](const SceneObject& o) {
+        scratch.objects.emplace_back(const_cast<SceneObject*>(&o));
+        return true;
+    });
+    for (const Ref<SceneObject>& ref : scratch.objects)
+        if (SceneObject* o = ref.Get()) RefreshObject(*o, scratch.components);
+    --refreshDepth_;
 }
 
-void Scene::RefreshObject(SceneObject& o) {
+void Scene::RefreshObject(SceneObject& o, std::vector<Ref<Component>>& components) {
     bool wasActive = o.activeInHierarchy_;
     o.activeInHierarchy_ = ShouldBeActive(o);
     bool active = o.activeInHierarchy_ && o.inScene_;
-    std::vector<Ref<Component>> components(o.components_.begin(), o.components_.end());
+    components.assign(o.components_.begin(), o.components_.end());
     for (const Ref<Component>& ref : components) {
         Component* c = ref.Get();
         // A callback before this one may have changed the object's state again.

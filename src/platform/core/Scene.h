@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -81,10 +82,17 @@ private:
         size_t holes = 0;
     };
     enum ListIndex { kUpdateList = 0, kLateList = 1, kFixedList = 2 };
+    // The snapshots of one Refresh. One per nesting level (callbacks refresh again) and kept, so a warm activation
+    // allocates nothing (pools switch objects on and off all through play); a deque keeps a level in place while
+    // deeper ones are added.
+    struct RefreshScratch {
+        std::vector<Ref<SceneObject>> objects;
+        std::vector<Ref<Component>> components;
+    };
 
     // Brings every object under root (in pre-order) to the state its activity asks for, delivering callbacks.
     void Refresh(SceneObject& root);
-    void RefreshObject(SceneObject& object);
+    void RefreshObject(SceneObject& object, std::vector<Ref<Component>>& snapshot);
     void SetLive(Component& component, bool live);
     void Register(Component& component);
     void Unregister(Component& component);
@@ -100,6 +108,8 @@ private:
 
     std::vector<SceneObject*> roots_;
     std::array<CallbackList, 3> lists_;
+    std::deque<RefreshScratch> refreshScratch_;
+    size_t refreshDepth_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<ObjectHandle> destroyQueue_;
     struct DelayedDestroy {

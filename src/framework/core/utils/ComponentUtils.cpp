@@ -33,18 +33,24 @@ std::string ComponentUtils::OriginalName(const engine::Object& object) {
 
 std::string ComponentUtils::OriginalName(std::string_view name) {
     std::string result;
-    result.reserve(name.size());
+    OriginalName(name, result);
+    return result;
+}
+
+void ComponentUtils::OriginalName(std::string_view name, std::string& out) {
+    out.clear();
     for (size_t pos = 0; pos < name.size();) {
         if (name.substr(pos, kClone.size()) == kClone) {
             pos += kClone.size();
         } else {
-            result += name[pos++];
+            out += name[pos++];
         }
     }
-    size_t begin = 0, end = result.size();
-    while (begin < end && IsSpace(result[begin])) ++begin;
-    while (end > begin && IsSpace(result[end - 1])) --end;
-    return result.substr(begin, end - begin);
+    size_t begin = 0, end = out.size();
+    while (begin < end && IsSpace(out[begin])) ++begin;
+    while (end > begin && IsSpace(out[end - 1])) --end;
+    out.erase(end);
+    out.erase(0, begin);
 }
 
 Transform* ComponentUtils::FindDeepChild(Transform& parent, std::string_view name) {

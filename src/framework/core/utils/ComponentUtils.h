@@ -17,6 +17,8 @@ public:
     // object was copied from (the pools key their templates by it).
     static std::string OriginalName(const engine::Object& object);
     static std::string OriginalName(std::string_view name);
+    // The same into out, reusing its storage (the pools key every get and return by it).
+    static void OriginalName(std::string_view name, std::string& out);
 
     // Breadth first from parent itself, children in order, inactive ones included: the first transform named
     // exactly name, or null.
