@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 
+// Names a write tries before it gives up: only leftovers of killed processes with this one's id take them.
+constexpr int kTemporaryAttempts = 100;
+
 StorageSystemCalls& Calls() {
     return StorageSystemCalls::Instance();
 }
@@ -114,7 +117,8 @@ std::string AtomicFile::Write(const std::filesystem::path& target, std::string_v
     for (int attempt = 0; created < 0; ++attempt) {
         tmp = TemporaryPathFor(target, attempt);
         created = Calls().open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (created < 0 && (errno != EEXIST || attempt == 99)) return SystemError("cannot create", tmp);
+        if (created < 0 && (errno != EEXIST || attempt + 1 == kTemporaryAttempts))
+            return SystemError("cannot create", tmp);
     }
     Descriptor fd(created);
     std::string error;
