@@ -71,8 +71,7 @@ void LoadEveryKey(const std::vector<std::string>& keys, const std::string& file)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using engine::SaveFiles;
     // Each corrupt input is set aside under a name of its own: start from an empty directory.
-    std::filesystem::remove_all(Directory());
-    std::filesystem::create_directory(Directory());
+    for (const auto& entry : std::filesystem::directory_iterator(Directory())) std::filesystem::remove_all(entry);
     SaveFiles::SetDirectory(Directory());  // also drops the cache, so the new bytes are parsed
     const std::string file = "\xD0\xA1urrenciesData.es3";
     {
