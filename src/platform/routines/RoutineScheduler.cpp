@@ -112,7 +112,7 @@ bool RoutineScheduler::Ready(const Record& r) const {
         case RoutineWait::Kind::ScaledSeconds: return time.time - r.waitStart + kTimeTolerance >= r.wait.seconds;
         case RoutineWait::Kind::RealSeconds:
             return time.realtimeSinceStartup - r.waitStart + kTimeTolerance >= r.wait.seconds;
-        case RoutineWait::Kind::Condition: return r.wait.condition();
+        case RoutineWait::Kind::Condition: return true;  // then polled by PollCondition
         case RoutineWait::Kind::Async: return r.wait.operation->isDone();
         default: return false;
     }
@@ -122,10 +122,11 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
     Record* r = Find(handle);
     if (!r || r->running) return;
     r->running = true;
-    r->wait = RoutineWait{};
-    Routine::Handle coroutine = r->coroutine;
+    // Whatever the wait captured is destroyed here, outside the record: its destructors are user code.
+    { RoutineWait done = std::exchange(r->wait, RoutineWait{}); }
+    Routine::Handle coroutine = Find(handle)->coroutine;
     coroutine.resume();
-    // The records may have moved while the routine ran.
+    // User code ran: the records may have moved. A running record is never freed (Stop only flags it).
     r = Find(handle);
     r->running = false;
     if (coroutine.done() || r->stopped) {
@@ -138,16 +139,20 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
 void RoutineScheduler::Finish(RoutineHandle handle) {
     Record* r = Find(handle);
     if (!r) return;
-    r->coroutine.destroy();
-    std::erase(r->owner->routines_, handle);
+    // The record is emptied and freed before anything of the routine is destroyed: the frame's and the wait's
+    // destructors are user code, which may start or stop routines (and so move the records) or look this one up.
+    Routine::Handle coroutine = r->coroutine;
+    Behaviour* owner = r->owner;
     RoutineHandle nested = r->nested;
     std::vector<RoutineHandle> waiters = std::move(r->waiters);
-    r->generation = 0;
-    r->owner = nullptr;
-    r->wait = RoutineWait{};
+    RoutineWait wait = std::exchange(r->wait, RoutineWait{});
+    *r = Record{};
     free_.push_back(handle.index);
     --running_;
+    std::erase(owner->routines_, handle);
 
+    coroutine.destroy();
+    wait = RoutineWait{};
     Stop(nested);
     for (RoutineHandle waiter : waiters) Resume(waiter);
 }
@@ -163,6 +168,27 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Finish(handle);
 }
 
+RoutineScheduler::Poll RoutineScheduler::PollCondition(RoutineHandle handle) {
+    // The condition is user code: it may start routines (the records move), stop this one or deactivate its object
+    // (the wait is cleared) or throw. It runs from a local copy, and the record is looked up again afterwards.
+    Record* r = Find(handle);
+    std::function<bool()> condition = std::move(r->wait.condition);
+    Ref<Behaviour> owner(r->owner);
+    bool ready = false;
+    try {
+        ready = condition();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), owner ? owner->sceneObject().name() : std::string("Routine"));
+        Stop(handle);
+        return Poll::Gone;
+    }
+    r = Find(handle);
+    if (!r || r->wait.kind != RoutineWait::Kind::Condition) return Poll::Gone;
+    if (ready) return Poll::Ready;
+    r->wait.condition = std::move(condition);
+    return Poll::NotReady;
+}
+
 void RoutineScheduler::ResumeList(std::vector<RoutineHandle>& list, bool checkReady) {
     // Waits added while the pass runs belong to the next pass.
     std::vector<RoutineHandle> pass;
@@ -171,15 +197,12 @@ void RoutineScheduler::ResumeList(std::vector<RoutineHandle>& list, bool checkRe
     for (RoutineHandle handle : pass) {
         Record* r = Find(handle);
         if (!r || r->running) continue;
-        bool ready = true;
-        if (checkReady) {
-            try {
-                ready = Ready(*r);
-            } catch (...) {
-                Debug::LogException(std::current_exception(), r->owner->sceneObject().name());
-                Stop(handle);
-                continue;
-            }
+        bool ready = !checkReady || Ready(*r);
+        if (ready && checkReady && r->wait.kind == RoutineWait::Kind::Condition) {
+            const Poll poll = PollCondition(handle);
+            // A condition that stopped its own routine leaves nothing to resume or keep.
+            if (poll == Poll::Gone) continue;
+            ready = poll == Poll::Ready;
         }
         if (ready) Resume(handle);
         else kept.push_back(handle);
@@ -195,18 +218,22 @@ void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrameWaits_, false);
 void RoutineScheduler::ResumeFixedUpdate() { ResumeList(fixedWaits_, false); }
 
 void RoutineScheduler::Clear() {
-    for (Record& r : records_) {
-        if (!r.generation) continue;
-        r.coroutine.destroy();
-        if (r.owner) r.owner->routines_.clear();
-        r.generation = 0;
+    // Destroying a frame runs user code, which may start routines: repeat until none is left.
+    while (running_ > 0) {
+        std::vector<Record> dying = std::exchange(records_, {});
+        free_.clear();
+        frameWaits_.clear();
+        endOfFrameWaits_.clear();
+        fixedWaits_.clear();
+        running_ = 0;
+        for (Record& r : dying) {
+            if (!r.generation) continue;
+            r.owner->routines_.clear();
+            r.coroutine.destroy();
+        }
     }
     records_.clear();
     free_.clear();
-    frameWaits_.clear();
-    endOfFrameWaits_.clear();
-    fixedWaits_.clear();
-    running_ = 0;
 }
 
 }  // namespace engine

@@ -54,7 +54,10 @@ private:
     RoutineHandle Allocate(Behaviour& owner, Routine::Handle coroutine);
     void Resume(RoutineHandle handle);
     void Finish(RoutineHandle handle);
+    enum class Poll { NotReady, Ready, Gone };
+    // Whether the wait's time has come; a condition is then polled by PollCondition.
     bool Ready(const Record& record) const;
+    Poll PollCondition(RoutineHandle handle);
     void ResumeList(std::vector<RoutineHandle>& list, bool checkReady);
 
     std::vector<Record> records_;
