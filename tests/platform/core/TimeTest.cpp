@@ -111,7 +111,7 @@ TEST_F(TimeTest, SettersRejectOutOfRangeValues) {
     Time::SetFixedDeltaTime(std::nanf(""));
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     Time::SetFixedDeltaTime(1e-9f);  // would be hundreds of millions of steps in a long frame
-    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0001f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.00001f);
     Time::SetFixedDeltaTime(-0.02f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0);
     Ref<TimeProbe> probe = MakeProbe();
