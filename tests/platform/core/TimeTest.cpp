@@ -151,6 +151,21 @@ TEST_F(TimeTest, PhysicsStepsPerFrameAtEachTimeScale) {
     }
 }
 
+TEST_F(TimeTest, FrameShortOfTheStepByLessThanATenThousandthOfItStillRunsIt) {
+    struct Case {
+        double shortfall;  // of a 0.02 s step, as a share of it
+        int steps;
+    };
+    // 2e-4 of the step is 4e-6 s: short of the step by far less than 1e-4 s, and still no step.
+    for (const Case& c : {Case{0.5e-4, 1}, Case{0.9e-4, 1}, Case{2e-4, 0}, Case{1e-2, 0}}) {
+        engine::SimulatedClock& clock = FreshEngine();
+        Ref<TimeProbe> probe = MakeProbe();
+        clock.QueueDeltas({0.0, 0.02 * (1 - c.shortfall)});
+        Step();  // the probe's Start, in a frame of no time
+        EXPECT_EQ(StepsPerFrame(probe, 1), std::vector<int>{c.steps}) << c.shortfall;
+    }
+}
+
 TEST_F(TimeTest, CatchUpAfterALongFrameIsBoundedByTheMaximumDelta) {
     engine::SimulatedClock& clock = FreshEngine();
     Ref<TimeProbe> probe = MakeProbe();
