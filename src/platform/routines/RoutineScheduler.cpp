@@ -32,34 +32,22 @@ bool Routine::NestedAwaiter::await_suspend(Handle awaiting) {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) {
-    if (!handle || handle.index >= records_.size()) return nullptr;
-    Record& r = records_[handle.index];
-    return r.generation == handle.generation ? &r : nullptr;
+    return records_.Find(handle.index, handle.generation);
 }
 
 const RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) const {
-    return const_cast<RoutineScheduler*>(this)->Find(handle);
+    return records_.Find(handle.index, handle.generation);
 }
 
 RoutineHandle RoutineScheduler::Allocate(Behaviour& owner, Routine::Handle coroutine) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
-    Record& r = records_[index];
+    const auto slot = records_.Allocate();
+    Record& r = records_[slot.index];
     r = Record{};
     r.coroutine = coroutine;
-    r.generation = nextGeneration_++;
-    if (nextGeneration_ == 0) nextGeneration_ = 1;
     r.owner = &owner;
-    RoutineHandle handle{index, r.generation};
+    RoutineHandle handle{slot.index, slot.generation};
     coroutine.promise().self = handle;
     owner.routines_.push_back(handle);
-    ++running_;
     return handle;
 }
 
@@ -147,8 +135,7 @@ void RoutineScheduler::Finish(RoutineHandle handle) {
     std::vector<RoutineHandle> waiters = std::move(r->waiters);
     RoutineWait wait = std::exchange(r->wait, RoutineWait{});
     *r = Record{};
-    free_.push_back(handle.index);
-    --running_;
+    records_.Free(handle.index);
     std::erase(owner->routines_, handle);
 
     coroutine.destroy();
@@ -219,21 +206,20 @@ void RoutineScheduler::ResumeFixedUpdate() { ResumeList(fixedWaits_, false); }
 
 void RoutineScheduler::Clear() {
     // Destroying a frame runs user code, which may start routines: repeat until none is left.
-    while (running_ > 0) {
-        std::vector<Record> dying = std::exchange(records_, {});
-        free_.clear();
+    while (records_.LiveCount() > 0) {
+        std::vector<Record> dying;
+        for (uint32_t index = 0; index < records_.capacity(); ++index)
+            if (records_.IsLive(index)) dying.push_back(std::move(records_[index]));
+        records_.Clear();
         frameWaits_.clear();
         endOfFrameWaits_.clear();
         fixedWaits_.clear();
-        running_ = 0;
         for (Record& r : dying) {
-            if (!r.generation) continue;
             r.owner->routines_.clear();
             r.coroutine.destroy();
         }
     }
-    records_.clear();
-    free_.clear();
+    records_.Clear();
 }
 
 }  // namespace engine
