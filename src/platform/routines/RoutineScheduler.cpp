@@ -114,7 +114,7 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
     { RoutineWait done = std::exchange(r->wait, RoutineWait{}); }
     Routine::Handle coroutine = Find(handle)->coroutine;
     coroutine.resume();
-    // User code ran: the records may have moved. A running record is never freed (Stop only flags it).
+    // User code ran and may have freed other records, never this one: a running record is only flagged by Stop.
     r = Find(handle);
     r->running = false;
     if (coroutine.done() || r->stopped) {
@@ -128,7 +128,7 @@ void RoutineScheduler::Finish(RoutineHandle handle) {
     Record* r = Find(handle);
     if (!r) return;
     // The record is emptied and freed before anything of the routine is destroyed: the frame's and the wait's
-    // destructors are user code, which may start or stop routines (and so move the records) or look this one up.
+    // destructors are user code, which may start or stop routines (reusing this slot) or look this one up.
     Routine::Handle coroutine = r->coroutine;
     Behaviour* owner = r->owner;
     RoutineHandle nested = r->nested;
@@ -156,8 +156,8 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 RoutineScheduler::Poll RoutineScheduler::PollCondition(RoutineHandle handle) {
-    // The condition is user code: it may start routines (the records move), stop this one or deactivate its object
-    // (the wait is cleared) or throw. It runs from a local copy, and the record is looked up again afterwards.
+    // The condition is user code: it may start routines, stop this one or deactivate its object (the record is
+    // freed, its slot perhaps reused) or throw. It runs from a local copy, and the record is looked up again after.
     Record* r = Find(handle);
     std::function<bool()> condition = std::move(r->wait.condition);
     Ref<Behaviour> owner(r->owner);
