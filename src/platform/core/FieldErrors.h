@@ -57,8 +57,12 @@ namespace FieldRules {
 inline std::string NotNaN(float v) {
     return v == v ? std::string() : "NaN is not a number";
 }
+inline std::string Finite(float v) {
+    return std::isfinite(v) ? std::string() : fmt::format("{} is not a finite number", v);
+}
 inline std::string ZeroOrMore(float v) {
-    return v >= 0 ? std::string() : fmt::format("{} is negative (expected zero or more)", v);
+    if (v != v) return NotNaN(v);
+    return v >= 0 ? std::string() : fmt::format("{} is negative", v);
 }
 inline std::string FiniteZeroOrMore(float v) {
     return v >= 0 && std::isfinite(v) ? std::string() : fmt::format("{} is not a finite number of zero or more", v);
