@@ -250,7 +250,7 @@ void ContentLoader::Build::WriteValue(FieldRef field, const Json& value, const W
             if (value.is_null())
                 type.writeRef(field.ptr, nullptr);
             else
-                references.push_back({field, value, where});
+                references.push_back({field, &value, where});
             return;
         case FieldKind::List: {
             if (!value.is_array()) return WrongType(where, "a list", value);

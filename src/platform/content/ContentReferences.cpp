@@ -45,7 +45,7 @@ std::string ContentLoader::Build::Expected(const FieldType& type) {
 }
 
 void ContentLoader::Build::Resolve(const PendingReference& r) {
-    const Json& v = r.value;
+    const Json& v = *r.value;
     if (v.is_string()) {
         const std::string& path = v.get_ref<const std::string&>();
         if (!hasObjects) {

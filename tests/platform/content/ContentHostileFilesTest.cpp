@@ -34,10 +34,14 @@ TEST_F(ContentHostileFilesTest, DeeplyNestedValuesAreDescribedNotDumped) {
                              "array"));
     EXPECT_EQ(engine::Layers::NameToLayer("Rock"), 7);
 
-    Write("Resources/Deep.template", WithFields(R"({"_float": )" + deep + R"(, "_v3": [0, 0, )" + deep + "]}"));
+    Write("Resources/Deep.template", WithFields(R"({"_float": )" + deep + R"(, "_v3": [0, 0, )" + deep + R"(], "_object": )" + deep +
+                                                  R"(, "_settings": {"asset": )" + deep + "}}"));
     ASSERT_TRUE(engine::Resources::Load<SceneObject>("Deep"));
     EXPECT_TRUE(log.Contains("field '_float': expected a number, got an array"));
     EXPECT_TRUE(log.Contains("field '_v3': expected a Vector3: element 2 (z) is an array, not a number"));
+    EXPECT_TRUE(log.Contains("field '_object': expected a reference (a path, {\"asset\": ...}, {\"template\": ...} or "
+                             "null), got an array"));
+    EXPECT_TRUE(log.Contains("field '_settings': a reference object is {\"asset\": path} or"));
 }
 
 TEST_F(ContentHostileFilesTest, FilesThatCantBeReadWholeAreErrors) {

@@ -49,7 +49,8 @@ struct ContentLoader::Build {
     };
     struct PendingReference {
         FieldRef field;
-        Json value;
+        // Into the file's document, which outlives Finish: a copy would recurse as deep as the value nests.
+        const Json* value;
         Where where;
     };
     struct Written {
