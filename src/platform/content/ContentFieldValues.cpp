@@ -14,7 +14,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-
 bool ReadFloat(const Json& v, float& out) {
     if (v.is_number()) {
         // Beyond a float's range is infinite, as the float arithmetic would make it (a plain cast is undefined).
@@ -133,7 +132,6 @@ bool ReadKeyframe(const Json& v, Keyframe& out) {
     out = Keyframe(values[0], values[1], values[2], values[3]);
     return true;
 }
-
 
 }  // namespace
 
@@ -382,8 +380,8 @@ void ContentLoader::Build::WriteCurve(FieldRef field, const Json& value, const W
     curve.SetPreWrapMode(pre);
     curve.SetPostWrapMode(post);
     if (curve.length() != static_cast<int>(frames.size()))
-        Error(where, "keys need distinct, finite times: " + std::to_string(frames.size() - curve.keys().size()) +
-                         " dropped");
+        Error(where,
+              "keys need distinct, finite times: " + std::to_string(frames.size() - curve.keys().size()) + " dropped");
     field.type->assign(field.ptr, &curve);
 }
 

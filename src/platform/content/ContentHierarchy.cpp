@@ -24,7 +24,8 @@ constexpr int kMaxDepth = 128;
 }  // namespace
 
 // A child (or, without a parent, a scene root) from its entry.
-SceneObject* ContentLoader::Build::MakeObject(const Json& entry, Transform* parent, const std::string& parentPath, int depth) {
+SceneObject* ContentLoader::Build::MakeObject(const Json& entry, Transform* parent, const std::string& parentPath,
+                                              int depth) {
     const std::string where = parentPath.empty() ? "(scene)" : parentPath;
     if (!entry.is_object()) {
         Error({where, "", ""}, "an object entry must be a JSON object, got " + DescribeJson(entry));
@@ -92,8 +93,9 @@ SceneObject* ContentLoader::Build::InstantiateTemplate(const Json& value, Transf
     }
     const size_t size = source->Hierarchy(true).size();
     if (objectCount + size > kMaxObjectsPerLoad) {
-        Error({where, "", "template"}, "an instance of '" + path + "' (" + std::to_string(size) + " objects) would take " +
-                                           LoadChain() + " past " + std::to_string(kMaxObjectsPerLoad) + " objects");
+        Error({where, "", "template"}, "an instance of '" + path + "' (" + std::to_string(size) +
+                                           " objects) would take " + LoadChain() + " past " +
+                                           std::to_string(kMaxObjectsPerLoad) + " objects");
         return nullptr;
     }
     objectCount += size;
@@ -120,7 +122,8 @@ std::string ContentLoader::Build::LoadChain() const {
     return chain.empty() ? "this file" : "the chain of templates " + chain + "this file";
 }
 
-void ContentLoader::Build::ApplyEntry(const Json& entry, SceneObject& object, const std::string& path, bool isInstance, int depth) {
+void ContentLoader::Build::ApplyEntry(const Json& entry, SceneObject& object, const std::string& path, bool isInstance,
+                                      int depth) {
     static const char* const kKeys[] = {"name", "template", "active", "layer", "components", "children", "$schema"};
     for (auto& [key, value] : entry.items()) {
         if (std::find(std::begin(kKeys), std::end(kKeys), key) != std::end(kKeys)) continue;

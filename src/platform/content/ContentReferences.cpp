@@ -70,7 +70,8 @@ void ContentLoader::Build::Resolve(const PendingReference& r) {
         return;
     }
     std::string problem;
-    const std::string p = NormalizeResourcePath((asset != v.end() ? asset : tmpl)->get_ref<const std::string&>(), &problem);
+    const std::string p =
+        NormalizeResourcePath((asset != v.end() ? asset : tmpl)->get_ref<const std::string&>(), &problem);
     if (p.empty()) {
         Error(r.where, "broken reference: " + problem);
         return;
@@ -120,16 +121,15 @@ void ContentLoader::Build::BindPath(const PendingReference& r, const std::string
         else if (!component)
             Error(r.where, "broken reference " + text + ": '" + object->name() + "' has no " + componentName);
         else if (!type.writeRef(r.field.ptr, component))
-            Error(r.where,
-                  "wrong reference type: expected " + Expected(type) + ", got " + componentName + " " + text);
+            Error(r.where, "wrong reference type: expected " + Expected(type) + ", got " + componentName + " " + text);
         return;
     }
     // A path to an object fills a component field with the object's first component of that type.
     if (type.writeRef(r.field.ptr, object)) return;
     for (Component* component : object->components())
         if (type.writeRef(r.field.ptr, component)) return;
-    Error(r.where, "wrong reference type: expected " + Expected(type) + ", got SceneObject " + text +
-                       " (it has no " + Expected(type) + ")");
+    Error(r.where, "wrong reference type: expected " + Expected(type) + ", got SceneObject " + text + " (it has no " +
+                       Expected(type) + ")");
 }
 
 SceneObject* ContentLoader::Build::FindBelow(SceneObject& root, const std::string& path) {
@@ -143,8 +143,7 @@ SceneObject* ContentLoader::Build::FindInFile(const std::string& path) const {
     size_t slash = path.find('/');
     std::string first = path.substr(0, slash);
     for (SceneObject* root : roots)
-        if (root->name() == first)
-            return slash == std::string::npos ? root : FindBelow(*root, path.substr(slash + 1));
+        if (root->name() == first) return slash == std::string::npos ? root : FindBelow(*root, path.substr(slash + 1));
     return nullptr;
 }
 

@@ -64,8 +64,9 @@ int Mesh::HighestIndex() const {
 
 bool Mesh::FitsVertices(size_t count, const char* field) const {
     if (count == 0 || count == vertices_.size()) return true;
-    FieldErrors::Report(*this, field, std::to_string(count) + " entries but the mesh has " +
-                                          std::to_string(vertices_.size()) + " vertices");
+    FieldErrors::Report(
+        *this, field,
+        std::to_string(count) + " entries but the mesh has " + std::to_string(vertices_.size()) + " vertices");
     return false;
 }
 
@@ -118,8 +119,9 @@ bool Mesh::CheckBlendShapeFrame(const std::string& shapeName, const BlendShapeFr
                                 const BlendShapeFrame* previous) const {
     const size_t count = vertices_.size();
     if (frame.deltaVertices.size() != count || (!frame.deltaNormals.empty() && frame.deltaNormals.size() != count)) {
-        FieldErrors::Report(*this, "blendShapes",
-                            "blend shape '" + shapeName + "' needs one delta per vertex (" + std::to_string(count) + ")");
+        FieldErrors::Report(
+            *this, "blendShapes",
+            "blend shape '" + shapeName + "' needs one delta per vertex (" + std::to_string(count) + ")");
         return false;
     }
     if (previous && !(frame.weight > previous->weight)) {

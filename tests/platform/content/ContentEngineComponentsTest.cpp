@@ -126,7 +126,8 @@ TEST_F(ContentEngineComponentsTest, ValuesTheSettersRefuseAreFieldErrorsWithTheD
         {"Rigidbody", R"({"maxAngularVelocity": -7})", "field 'maxAngularVelocity': -7 is negative"},
         {"FixedJoint", R"({"breakForce": -1})", "field 'breakForce': -1 is negative"},
         {"HingeJoint", R"({"breakTorque": -2})", "field 'breakTorque': -2 is negative"},
-        {"HingeJoint", R"({"spring": {"damper": -3}})", "field 'spring.damper': -3 is not a finite number of zero or more"},
+        {"HingeJoint", R"({"spring": {"damper": -3}})",
+         "field 'spring.damper': -3 is not a finite number of zero or more"},
         {"CapsuleCollider", R"({"direction": 5})", "field 'direction': 5 is not 0, 1 or 2"},
         {"SphereCollider", R"({"radius": "NaN"})", "field 'radius': NaN is not a number"},
         {"Camera", R"({"nearClipPlane": "NaN"})", "field 'nearClipPlane': NaN is not a number"},
@@ -135,8 +136,8 @@ TEST_F(ContentEngineComponentsTest, ValuesTheSettersRefuseAreFieldErrorsWithTheD
     for (const BadFieldCase& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.fields);
         log.Clear();
-        const std::string text = std::string(R"({"components": [{"type": ")") + c.type + R"(", "fields": )" + c.fields +
-                                 "}]}";
+        const std::string text =
+            std::string(R"({"components": [{"type": ")") + c.type + R"(", "fields": )" + c.fields + "}]}";
         auto loaded = engine::ContentLoader(Engine().resources()).LoadTemplate(text, "Bad.template", "Bad");
         ASSERT_TRUE(loaded);
         ASSERT_EQ(log.Count(LogType::Error), 1u) << (log.entries().empty() ? "" : log.entries()[0].message);

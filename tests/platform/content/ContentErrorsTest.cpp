@@ -12,7 +12,6 @@ using engine::ContentLoader;
 using engine::LogType;
 using engine::SceneObject;
 
-
 struct ErrorCase {
     const char* name;
     bool asset;  // the text is a data asset file, else a template file

@@ -26,21 +26,24 @@ class ContentHostileFilesTest : public ContentTest {};
 TEST_F(ContentHostileFilesTest, DeeplyNestedValuesAreDescribedNotDumped) {
     ExpectErrors();
     const std::string deep = Nested(100000);
-    Write("Settings/Layers.json", R"({"layers": {"Deep": )" + deep + R"(, "Rock": 7}, "ignoreCollisions": [)" + deep +
-                                      "]}");
+    Write("Settings/Layers.json",
+          R"({"layers": {"Deep": )" + deep + R"(, "Rock": 7}, "ignoreCollisions": [)" + deep + "]}");
     EXPECT_FALSE(ProjectSettings::Load(root()));
     EXPECT_TRUE(log.Contains("Layers.json: layer 'Deep': the index must be an integer from 0 to 31, got an array"));
-    EXPECT_TRUE(log.Contains("Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got an "
-                             "array"));
+    EXPECT_TRUE(
+        log.Contains("Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got an "
+                     "array"));
     EXPECT_EQ(engine::Layers::NameToLayer("Rock"), 7);
 
-    Write("Resources/Deep.template", WithFields(R"({"_float": )" + deep + R"(, "_v3": [0, 0, )" + deep + R"(], "_object": )" + deep +
-                                                  R"(, "_settings": {"asset": )" + deep + "}}"));
+    Write("Resources/Deep.template",
+          WithFields(R"({"_float": )" + deep + R"(, "_v3": [0, 0, )" + deep + R"(], "_object": )" + deep +
+                     R"(, "_settings": {"asset": )" + deep + "}}"));
     ASSERT_TRUE(engine::Resources::Load<SceneObject>("Deep"));
     EXPECT_TRUE(log.Contains("field '_float': expected a number, got an array"));
     EXPECT_TRUE(log.Contains("field '_v3': expected a Vector3: element 2 (z) is an array, not a number"));
-    EXPECT_TRUE(log.Contains("field '_object': expected a reference (a path, {\"asset\": ...}, {\"template\": ...} or "
-                             "null), got an array"));
+    EXPECT_TRUE(
+        log.Contains("field '_object': expected a reference (a path, {\"asset\": ...}, {\"template\": ...} or "
+                     "null), got an array"));
     EXPECT_TRUE(log.Contains("field '_settings': a reference object is {\"asset\": path} or"));
 }
 
@@ -101,8 +104,9 @@ TEST_F(ContentHostileFilesTest, TemplatesThatDoubleAtEachLevelStopAtTheObjectLim
 TEST_F(ContentHostileFilesTest, OneNumberBeyondADoubleIsOnlyItsFieldsError) {
     ExpectErrors();
     EXPECT_FALSE(ProjectSettings::ApplyLayers(R"({"layers": {"Far": 1e400, "Rock": 7}})", "Layers.json"));
-    EXPECT_TRUE(log.Contains("Layers.json: layer 'Far': the index must be an integer from 0 to 31, got a number out of "
-                             "range"));
+    EXPECT_TRUE(
+        log.Contains("Layers.json: layer 'Far': the index must be an integer from 0 to 31, got a number out of "
+                     "range"));
     EXPECT_EQ(engine::Layers::NameToLayer("Rock"), 7);
 
     Write("Resources/Far.template", WithFields(R"({"_float": -1e400, "_int": 3, "_ints": [1, 2e999]})"));
