@@ -60,6 +60,15 @@ constexpr auto Factory() -> std::unique_ptr<Object> (*)() {
 
 }  // namespace detail
 
+// A class that forgets its own ENGINE_TYPE inherits its base's and would pass for the base: no update list, no
+// factory of its own, the wrong name. The component calls refuse such a class at compile time.
+template <class T>
+concept DeclaresOwnType = std::is_same_v<typename T::EngineOwnType, T>;
+
+// Lookups also take interfaces, which are not engine objects and need no type of their own.
+template <class T>
+concept LookupType = !std::is_base_of_v<Object, T> || DeclaresOwnType<T>;
+
 }  // namespace engine
 
 // Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short type name once. It gives TypeName(), registers a factory for
@@ -67,6 +76,7 @@ constexpr auto Factory() -> std::unique_ptr<Object> (*)() {
 #define ENGINE_TYPE(Type, ...)                                                               \
 public:                                                                                      \
     using Super = __VA_ARGS__;                                                               \
+    using EngineOwnType = Type;                                                              \
     static const ::engine::TypeInfo& StaticType() {                                          \
         static const ::engine::TypeInfo info{#Type, &Super::StaticType(),                    \
                                              ::engine::detail::Factory<Type>(),              \
