@@ -88,6 +88,9 @@ private:
     // This object, then its parents; the visitor returns false to stop.
     void WalkUp(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
 
+    // Where a teardown of the hierarchy holding this object stands (Scene::DestroyHierarchy).
+    enum class Teardown : uint8_t { None, Disabling, Dead };
+
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
     int layer_ = 0;
@@ -96,6 +99,7 @@ private:
     bool inScene_ = false;
     bool isTemplate_ = false;
     bool dontDestroyOnLoad_ = false;
+    Teardown teardown_ = Teardown::None;
 };
 
 }  // namespace engine
