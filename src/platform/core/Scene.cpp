@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 ObjectRegistry& Registry() { return ObjectRegistry::Instance(); }
 
+// How many components ahead an update pass asks for memory: enough to hide a trip to memory behind the calls.
+constexpr size_t kPrefetchAhead = 16;
+
 bool ShouldBeActive(const SceneObject& o) {
     const Transform* parent = o.transform().parent();
     return o.activeSelf() && (!parent || parent->sceneObject().activeInHierarchy());
@@ -123,8 +126,10 @@ void Scene::RefreshObject(SceneObject& o) {
 void Scene::SetLive(Component& c, bool live) {
     c.live_ = live;
     if (live) {
-        Register(c);
-        if (!c.started_ && !c.startPending_) {
+        // The update lists hold only started components; the rest join them at their Start.
+        if (c.started_) {
+            Register(c);
+        } else if (!c.startPending_) {
             c.startPending_ = true;
             pendingStarts_.emplace_back(&c);
         }
@@ -489,19 +494,27 @@ void Scene::RunPendingStarts() {
         c->startPending_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
+        Register(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     pendingStarts_.clear();
 }
 
-void Scene::RunList(ListIndex list, void (*call)(Component&)) {
+template <class F>
+void Scene::RunList(ListIndex list, const char* what, F&& call) {
     // Components added during the pass wait for the next one; removed ones leave a hole.
-    size_t count = lists_[list].items.size();
+    // The list is read by index: a callback may append to it and move its storage.
+    const std::vector<Component*>& items = lists_[list].items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = lists_[list].items[i];
-        if (!c || !c->started_) continue;
-        Guarded(*c, list == kUpdateList ? "Update" : list == kLateList ? "LateUpdate" : "FixedUpdate",
-                [&] { call(*c); });
+        // Past the cache the pass waits on memory: ask early for a later component's first two lines (its vtable
+        // pointer and, for most classes, its own fields).
+        if (i + kPrefetchAhead < count)
+            if (const auto* ahead = reinterpret_cast<const char*>(items[i + kPrefetchAhead])) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+        if (Component* c = items[i]) Guarded(*c, what, [&] { call(*c); });
     }
 }
 
@@ -519,15 +532,15 @@ void Scene::Compact(ListIndex list) {
 }
 
 void Scene::RunUpdate() {
-    RunList(kUpdateList, [](Component& c) { c.Update(); });
+    RunList(kUpdateList, "Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    RunList(kLateList, [](Component& c) { c.LateUpdate(); });
+    RunList(kLateList, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunFixedUpdate() {
-    RunList(kFixedList, [](Component& c) { c.FixedUpdate(); });
+    RunList(kFixedList, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 template <class F>

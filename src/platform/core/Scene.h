@@ -93,7 +93,8 @@ private:
     void SetLive(Component& component, bool live);
     void Register(Component& component);
     void Unregister(Component& component);
-    void RunList(ListIndex list, void (*call)(Component&));
+    template <class F>
+    void RunList(ListIndex list, const char* what, F&& call);
     void Compact(ListIndex list);
     void DestroyNow(Object& object);
     void DestroyHierarchy(SceneObject& root);

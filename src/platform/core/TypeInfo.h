@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/core/ObjectPool.h"
 
 namespace engine {
 
@@ -71,8 +74,9 @@ concept LookupType = !std::is_base_of_v<Object, T> || DeclaresOwnType<T>;
 
 }  // namespace engine
 
-// Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short type name once. It gives TypeName(), registers a factory for
-// content and the type lookups, and records which per-frame callbacks the class overrides.
+// Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short
+// type name once. It gives TypeName(), registers a factory for content and the type lookups, records which per-frame
+// callbacks the class overrides, and gives the class its own pool of memory (every `new`, the factory's included).
 #define ENGINE_TYPE(Type, ...)                                                               \
 public:                                                                                      \
     using Super = __VA_ARGS__;                                                               \
@@ -84,9 +88,18 @@ public:                                                                         
         return info;                                                                         \
     }                                                                                        \
     const ::engine::TypeInfo& GetType() const override { return StaticType(); }             \
+    static void* operator new(std::size_t size) { return EnginePool().Allocate(size); }     \
+    static void operator delete(void* memory, std::size_t size) noexcept {                  \
+        EnginePool().Free(memory, size);                                                     \
+    }                                                                                        \
                                                                                              \
 private:                                                                                     \
     static inline const bool engineTypeRegistered_ = ::engine::TypeRegistry::Register(StaticType()); \
+    /* Constant-initialized and never destroyed: objects freed during exit still find it. */ \
+    static ::engine::detail::ObjectPool& EnginePool() {                                      \
+        static constinit ::engine::detail::ObjectPool pool(sizeof(Type), alignof(Type));     \
+        return pool;                                                                         \
+    }                                                                                        \
                                                                                              \
 public:
 
