@@ -41,7 +41,11 @@ template <class T>
 concept Addable = requires(engine::SceneObject& o) { o.AddComponent<T>(); };
 
 template <class T>
-concept Findable = requires(const engine::SceneObject& o, T* out) {
+concept Findable = requires(const engine::SceneObject& o, const engine::Component& c, T* out) {
+    c.GetComponent<T>();
+    c.GetComponentInParent<T>();
+    c.GetComponentInChildren<T>();
+    c.GetComponentsInChildren<T>();
     o.GetComponent<T>();
     o.TryGetComponent(out);
     o.GetComponents<T>();
