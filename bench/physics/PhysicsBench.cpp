@@ -100,6 +100,9 @@ void BM_StepAgainstRawBullet(benchmark::State& state) {
     BuildEngineWorld(count);
     RawWorld raw(count);
     Physics& physics = Engine::Instance().physics();
+    // The first step builds every shape: not a steady one.
+    physics.Step(kStep);
+    raw.world.stepSimulation(kStep, 0, kStep);
     double ours = 0, bare = 0, owed = 0;
     size_t ourAllocations = 0, rawAllocations = 0, steps = 0;
     for (auto _ : state) {

@@ -135,6 +135,9 @@ bool PhysicsWorld::BuildShape(ColliderRecord& record, bool forBody) {
 
 Vector3 PhysicsWorld::BodyPosition(const BodyRecord& b) const {
     const btTransform& t = b.rb->getWorldTransform();
+    // The rotation costs more than everything else here, and most bodies turn about their own origin.
+    const Vector3& c = b.centerOfMass;
+    if (c.x == 0 && c.y == 0 && c.z == 0) return FromBt(t.getOrigin());
     return FromBt(t.getOrigin()) - FromBt(t.getRotation()) * b.centerOfMass;
 }
 

@@ -209,7 +209,13 @@ void PhysicsWorld::WriteBack() {
         // changed. What else hangs below (triggers, other bodies) is.
         t.SetHasChanged(true);
         for (ColliderRecord* c : b.solids) c->collider->transform().SetHasChanged(true);
-        t.SetPositionAndRotation(BodyPosition(b), BodyRotation(b));
+        Vector3 position = BodyPosition(b);
+        Quaternion rotation = BodyRotation(b);
+        // A root's local pose is its world pose: one write instead of two.
+        if (t.parent())
+            t.SetPositionAndRotation(position, rotation);
+        else
+            t.SetLocalPositionAndRotation(position, rotation);
         t.SetHasChanged(false);
         for (ColliderRecord* c : b.solids) c->collider->transform().SetHasChanged(false);
     }
