@@ -212,10 +212,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     ForgetPairsOf(record->id);
     collider.record_ = nullptr;
     Unwatch(collider.transform());
-    size_t slot = record->slot;
-    std::swap(colliders_[slot], colliders_.back());
-    colliders_[slot]->slot = slot;
-    colliders_.pop_back();
+    SwapRemove(colliders_, record->slot);
 }
 
 void PhysicsWorld::ColliderShapeChanged(Collider& collider) {
@@ -366,10 +363,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body) {
     body.record_ = nullptr;
     Unwatch(body.transform());
     std::erase(reshape_, record);
-    size_t slot = record->slot;
-    std::swap(bodies_[slot], bodies_.back());
-    bodies_[slot]->slot = slot;
-    bodies_.pop_back();
+    SwapRemove(bodies_, record->slot);
     topologyDirty_ = true;
     writeOrderDirty_ = true;
 }

@@ -65,10 +65,7 @@ void PhysicsWorld::RemoveJoint(Joint& joint) {
     if (!record) return;
     DropJoint(*record);
     joint.record_ = nullptr;
-    size_t slot = record->slot;
-    std::swap(joints_[slot], joints_.back());
-    joints_[slot]->slot = slot;
-    joints_.pop_back();
+    SwapRemove(joints_, record->slot);
 }
 
 void PhysicsWorld::JointChanged(Joint& joint) {

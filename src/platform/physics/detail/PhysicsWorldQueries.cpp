@@ -77,6 +77,17 @@ struct QueryFilter : Callback {
     }
 };
 
+// The collider a ray or sweep result hit, with the hit normal in world space.
+template <class Result>
+ColliderRecord* HitOf(const Result& r, const btCollisionObject* object, bool normalInWorldSpace, Vector3& normal) {
+    int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderRecord* c = PhysicsWorld::ColliderOf(object, index);
+    if (!c) return nullptr;
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal : object->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    normal = FromBt(n.safeNormalize());
+    return c;
+}
+
 // Bullet rounds box edges by the collision margin; a ray gets the exact box instead (slab test in box space).
 bool ExactBoxHit(const BoxCollider& box, const Vector3& origin, const Vector3& direction, float& distance,
                  Vector3& normal) {
@@ -123,12 +134,10 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     struct Callback final : QueryFilter<btCollisionWorld::RayResultCallback> {
         std::vector<Candidate> hits;
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-            int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderRecord* c = PhysicsWorld::ColliderOf(r.m_collisionObject, index);
+            Vector3 normal;
+            ColliderRecord* c = HitOf(r, r.m_collisionObject, normalInWorldSpace, normal);
             if (!c) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                             : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            hits.push_back({c, r.m_hitFraction, FromBt(n.safeNormalize())});
+            hits.push_back({c, r.m_hitFraction, normal});
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;  // keep going: every hit is wanted
         }
@@ -209,13 +218,10 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     struct Callback final : QueryFilter<btCollisionWorld::ConvexResultCallback> {
         std::vector<Candidate> hits;
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-            int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-            ColliderRecord* c = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, index);
+            Vector3 normal;
+            ColliderRecord* c = HitOf(r, r.m_hitCollisionObject, normalInWorldSpace, normal);
             if (!c) return m_closestHitFraction;
-            btVector3 n = normalInWorldSpace
-                              ? r.m_hitNormalLocal
-                              : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-            hits.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), FromBt(n.safeNormalize())});
+            hits.push_back({c, r.m_hitFraction, FromBt(r.m_hitPointLocal), normal});
             return m_closestHitFraction;
         }
     } callback;

@@ -6,6 +6,9 @@
 #include <LinearMath/btVector3.h>
 
 #include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -38,6 +41,14 @@ inline bool Near(const Quaternion& a, const Quaternion& b, float epsilon) {
 constexpr float kContactOffset = 0.01f;
 constexpr float kMinDimension = 1e-4f;
 constexpr float kDefaultFriction = 0.6f;
+
+// Drops a record from its list in constant time: the last one takes its slot.
+template <class Record>
+void SwapRemove(std::vector<std::unique_ptr<Record>>& records, size_t slot) {
+    std::swap(records[slot], records.back());
+    records[slot]->slot = slot;
+    records.pop_back();
+}
 
 // Where a collider's shape sits in the world: its transform's rotation, at its centre point.
 void ShapePose(const ColliderRecord& record, Vector3& position, Quaternion& rotation);
