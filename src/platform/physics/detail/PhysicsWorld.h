@@ -22,7 +22,6 @@ class Collider;
 class Joint;
 class Rigidbody;
 class SceneObject;
-class Transform;
 }  // namespace engine
 
 namespace engine::detail {

@@ -210,7 +210,8 @@ void PhysicsWorld::WriteBack() {
         t.SetHasChanged(true);
         for (ColliderRecord* c : b.solids) c->collider->transform().SetHasChanged(true);
         Vector3 position = BodyPosition(b);
-        Quaternion rotation = BodyRotation(b);
+        // Normalized by the write below.
+        Quaternion rotation = FromBt(b.rb->getWorldTransform().getRotation());
         // A root's local pose is its world pose: one write instead of two.
         if (t.parent())
             t.SetPositionAndRotation(position, rotation);
