@@ -129,6 +129,10 @@ void PhysicsWorld::CollectPairs() {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
         const btCollisionObject* o0 = manifold->getBody0();
         const btCollisionObject* o1 = manifold->getBody1();
+        // Between objects of one collider each, a manifold nobody listens to is passed over whole.
+        ColliderRecord* only0 = ColliderOf(o0, -1);
+        ColliderRecord* only1 = ColliderOf(o1, -1);
+        if (only0 && only1 && !(ListenersOf(*only0) | ListenersOf(*only1))) continue;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             ColliderRecord* c0 = ColliderOf(o0, point.m_index0);
