@@ -330,7 +330,15 @@ void Scene::DestroyHierarchy(SceneObject& root) {
     };
 
     // OnDisable until nothing is live: what an OnDisable adds, enables or moves in is disabled by the next pass.
-    for (bool disabledAny = true; disabledAny;) {
+    // An OnDisable that enables something again on every pass would hold the frame forever: the passes are bounded.
+    constexpr int kMaxDisablePasses = 64;
+    int passes = 0;
+    for (bool disabledAny = true; disabledAny; ++passes) {
+        if (passes == kMaxDisablePasses) {
+            Debug::LogError("Destroy of \"" + root.name() + "\": its OnDisable callbacks keep enabling components; "
+                            "destroying it anyway");
+            break;
+        }
         disabledAny = false;
         gather(Teardown::Disabling);
         forEachComponent(0, members.size(), [&](Component& c) { disabledAny |= disable(c); });

@@ -651,6 +651,21 @@ TEST_F(LifecycleTest, RoutinesStartedByTheDyingAreEndedWithThem) {
     EXPECT_THAT(Take(), IsEmpty());
 }
 
+TEST_F(LifecycleTest, AnOnDisableThatAlwaysReEnablesCannotHoldTheFrame) {
+    ExpectErrors();
+    Ref<SceneObject> dying = Make("Stubborn");
+    Ref<LifeProbe> probe = dying->AddComponent<LifeProbe>();
+    probe->on["OnDisable"] = [probe] {
+        probe->SetEnabled(false);
+        probe->SetEnabled(true);
+    };
+    engine::Destroy(dying);
+    Step();
+    EXPECT_TRUE(dying == nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("keep enabling components"));
+}
+
 TEST_F(LifecycleTest, AReusedSlotNeverRevivesADeadHandle) {
     Ref<SceneObject> old = Make("Old");
     Ref<LifeProbe> oldProbe = old->AddComponent<LifeProbe>();
