@@ -334,23 +334,18 @@ void Animator::SetLayerWeight(int layer, float weight) {
     layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-Vector3 Animator::velocity() const {
+Vector3 Animator::RootMotion(const Vector3& (AnimationClip::*authored)() const) const {
     const Layer* l = FindLayer(0);
     if (!isActiveAndEnabled() || !l || l->current.state < 0) return Vector3::zero();
     const State& state = l->states[static_cast<size_t>(l->current.state)];
     AnimationClip* clip = ClipOf(state);
     if (!clip) return Vector3::zero();
-    return transform().rotation() * (clip->rootVelocity() * (speed_ * state.source->speed));
+    return transform().rotation() * ((clip->*authored)() * (speed_ * state.source->speed));
 }
 
-Vector3 Animator::angularVelocity() const {
-    const Layer* l = FindLayer(0);
-    if (!isActiveAndEnabled() || !l || l->current.state < 0) return Vector3::zero();
-    const State& state = l->states[static_cast<size_t>(l->current.state)];
-    AnimationClip* clip = ClipOf(state);
-    if (!clip) return Vector3::zero();
-    return transform().rotation() * (clip->rootAngularVelocity() * (speed_ * state.source->speed));
-}
+Vector3 Animator::velocity() const { return RootMotion(&AnimationClip::rootVelocity); }
+
+Vector3 Animator::angularVelocity() const { return RootMotion(&AnimationClip::rootAngularVelocity); }
 
 // The update
 

@@ -158,6 +158,7 @@ private:
     AnimationClip* ClipOf(const State& state) const;
     float LengthOf(const State& state) const;
     AnimatorStateInfo InfoOf(const Layer& layer, const Playing& playing) const;
+    Vector3 RootMotion(const Vector3& (AnimationClip::*authored)() const) const;
     // Each returns false when a callback it made rebound, restarted or destroyed the animator: the update stops.
     bool UpdateLayer(int index, float deltaTime);
     bool ApplyPendingPlay(int index);
