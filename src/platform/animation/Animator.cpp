@@ -71,7 +71,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 }
 
 void Animator::SetSpeed(float speed) {
-    if (!std::isnan(speed)) speed_ = speed;
+    if (std::isfinite(speed)) speed_ = speed;
 }
 
 void Animator::Bind() {
@@ -96,6 +96,9 @@ void Animator::Bind() {
         for (const AnimatorState& s : source.states) {
             State& state = layer.states.emplace_back();
             state.source = &s;
+            if (AnimationClip* clip = s.motion.Get(); clip && !clip->hasValidLength())
+                Debug::LogError(owner + ", layer '" + source.name + "', state '" + s.name + "': clip '" +
+                                clip->name() + "' has no valid length; it plays for no time");
             state.shortHash = StringToHash(s.name);
             state.fullHash = StringToHash(source.name + "." + s.name);
             for (const Ref<StateMachineBehaviour>& b : s.behaviours) {
@@ -190,6 +193,12 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() { EnabledRegistry<Animator>::Remove(this); }
+
+void Animator::AfterFieldsWritten() {
+    if (std::isfinite(speed_)) return;
+    Debug::LogError("Animator on '" + sceneObject().name() + "': speed must be finite; 1 is used");
+    speed_ = 1;
+}
 
 void Animator::OnDestroy() { Unbind(); }
 

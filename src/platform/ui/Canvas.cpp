@@ -100,6 +100,17 @@ void Canvas::OnEnable() {
 
 void Canvas::OnDisable() { EnabledRegistry<Canvas>::Remove(this); }
 
+void Canvas::AfterFieldsWritten() {
+    if (!(scaleFactor_ > 0) || !std::isfinite(scaleFactor_)) {
+        Debug::LogError("Canvas '" + name() + "': scale factor must be positive; 1 is used");
+        scaleFactor_ = 1;
+    }
+    if (!std::isfinite(planeDistance_)) {
+        Debug::LogError("Canvas '" + name() + "': plane distance must be finite; 100 is used");
+        planeDistance_ = 100;
+    }
+}
+
 void Canvas::PlaceOnScreen() {
     if (!sceneObject().IsInScene() || !isRootCanvas()) return;
     auto* rect = GetComponent<RectTransform>();

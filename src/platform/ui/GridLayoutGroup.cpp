@@ -60,7 +60,8 @@ GridLayoutGroup::AxisSizes GridLayoutGroup::Sizes(int axis) const {
         s.min = extent(std::min(minColumns, std::max(n, 1)), 0);
         s.preferred = extent(std::min(preferredColumns, std::max(n, 1)), 0);
     } else {
-        const int rows = constraint_ == Constraint::FixedRowCount ? constraintCount_ : CeilDivide(n, ColumnCount(n));
+        const int rows =
+            constraint_ == Constraint::FixedRowCount ? std::max(1, constraintCount_) : CeilDivide(n, ColumnCount(n));
         s.min = s.preferred = extent(rows, 1);
     }
     s.flexible = -1;

@@ -43,6 +43,9 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void AfterFieldsWritten() override;
+
 private:
     std::string text_;
     int fontSize_ = 14;
