@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-int CeilDivide(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDivide(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : 0;
+}
 
 }  // namespace
 
@@ -69,7 +71,9 @@ GridLayoutGroup::AxisSizes GridLayoutGroup::Sizes(int axis) const {
 }
 
 // Cells are placed on both axes in the vertical step, once the grid's own width is final.
-void GridLayoutGroup::SetLayoutHorizontal() { tracker_.Clear(); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    tracker_.Clear();
+}
 
 void GridLayoutGroup::SetLayoutVertical() {
     const auto children = rectChildren();

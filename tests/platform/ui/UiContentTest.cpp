@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 
+#include "UiTestSupport.h"
 #include "platform/content/FileResources.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Objects.h"
@@ -10,12 +11,11 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "support/TempDirectory.h"
-#include "UiTestSupport.h"
 
 using engine::Canvas;
-using engine::Ref;
 using engine::CanvasGroup;
 using engine::RectTransform;
+using engine::Ref;
 using engine::SceneObject;
 using engine::Vector2;
 
