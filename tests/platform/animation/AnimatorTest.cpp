@@ -349,12 +349,16 @@ TEST_F(AnimatorTest, ActivationStartsAgainInTheDefaultState) {
 TEST_F(AnimatorTest, ScaledAnimatorsStopWithTheTimeScaleAndUnscaledOnesGoOn) {
     Animator* scaled = MakeAnimator("Scaled");
     Animator* unscaled = MakeAnimator("Unscaled");
+    Animator* disabled = MakeAnimator("Disabled");
+    disabled->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    disabled->SetEnabled(false);
     unscaled->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     unscaled->SetSpeed(2);
     Engine().timeState().timeScale = 0;
     Step(30);
     EXPECT_FLOAT_EQ(scaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
     EXPECT_NEAR(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(disabled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
 }
 
 TEST_F(AnimatorTest, PlayJumpsAtTheNextUpdate) {

@@ -5,6 +5,8 @@
 #include "UiTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
 using engine::Canvas;
@@ -192,6 +194,25 @@ TEST_F(EventSystemTest, ToggleReportsOnlyRealChanges) {
     Tap(Vector2(150, 150));
     EXPECT_EQ(changes, (std::vector<bool>{false, false}));
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(EventSystemTest, DropdownReportsOnlyRealChangesAndShowsItsChoice) {
+    auto object = SceneObject::Create("Quality");
+    auto* dropdown = object->AddComponent<engine::Dropdown>();
+    auto* caption = object->AddComponent<engine::Text>();
+    dropdown->SetCaptionText(caption);
+    std::vector<int> changes;
+    dropdown->onValueChanged().Add([&](int value) { changes.push_back(value); });
+    dropdown->AddOptions({"Low", "Medium", "High"});
+    dropdown->SetValue(0);
+    dropdown->SetValue(7);
+    dropdown->SetValue(2);
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(changes, (std::vector<int>{2}));
+    EXPECT_EQ(caption->text(), "Medium");
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(caption->text(), "");
 }
 
 TEST_F(EventSystemTest, TwoFingersPressTwoObjectsWithMultiTouch) {
