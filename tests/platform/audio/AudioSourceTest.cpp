@@ -5,6 +5,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/PlayableDirector.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/Resources.h"
 #include "platform/core/DataAsset.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -117,6 +119,23 @@ TEST_F(AudioSourceTest, SettingsAreClampedAndDisablingStops) {
     source.Play();
     source.SetEnabled(false);
     EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioSourceTest, OutOfRangeContentIsReportedByObjectAndFieldAndClamped) {
+    ExpectErrors();
+    MemoryResources resources;
+    ContentLoader loader(resources);
+    Ref<SceneObject> speaker = loader.LoadTemplate(
+        R"({"components": [{"type": "AudioSource", "fields": {"volume": 1.5, "pitch": -7, "spatialBlend": 0.5}}]})",
+        "Speaker.template", "Speaker");
+    ASSERT_TRUE(speaker);
+    const AudioSource* source = speaker->GetComponent<AudioSource>();
+    EXPECT_EQ(source->volume(), 1);
+    EXPECT_EQ(source->pitch(), -3);
+    EXPECT_EQ(source->spatialBlend(), 0.5f);
+    EXPECT_TRUE(log.Contains("AudioSource on 'Speaker': field 'volume': 1.5 is outside [0, 1]; clamped"));
+    EXPECT_TRUE(log.Contains("field 'pitch': -7 is outside [-3, 3]; clamped"));
+    EXPECT_EQ(log.Count(LogType::Error), 2u);
 }
 
 TEST_F(AudioSourceTest, MixerGroupsAreFoundByNameAndOnlyExposedParametersSet) {
