@@ -45,7 +45,8 @@ Ref<AudioSourceUnit> SoundManager::PlayMainAudio(const std::string& clipName,
     if (!clip) Debug::LogError("Missing sound " + clipName);
     Ref<AudioSourceUnit> unit = audioSourcePool->TrackUnitFirst();
     if (!unit || !clip) return unit;
-    if (unit->IsPlaying()) {
+    // A unit still fading out would stop a track started on it now at the fade's end: queue behind the fade too.
+    if (unit->IsPlaying() || unit->IsStopping()) {
         unit->Stop(true);
         unit->SetOnStopped([unit, clip, settings] {
             if (unit) unit->Play(clip, settings);

@@ -6,7 +6,7 @@
 #include "framework/haptics/TapticSettings.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundSettings.h"
-#include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/sound/SoundFixture.h"
 #include "platform/content/FileResources.h"
 #include "platform/os/Vibrator.h"
 #include "platform/storage/SaveFiles.h"
@@ -15,16 +15,11 @@ namespace game {
 namespace {
 
 // The game's own sound and haptics content.
-class SoundContentTest : public testing::SaveDirectoryTest {
+class SoundContentTest : public testing::SoundTest {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
+        SoundTest::SetUp();
         Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
-    }
-    static float Master(const Ref<engine::AudioMixer>& mixer) {
-        float value = 1;
-        EXPECT_TRUE(mixer->GetFloat("Master", value));
-        return value;
     }
 };
 

@@ -155,6 +155,20 @@ TEST_F(SoundManagerTest, StoppingTheMainTrackDuringACrossfadeCancelsTheQueuedTra
     Step(10);
     EXPECT_FALSE(main->IsPlaying());
     EXPECT_TRUE(main->IsFree());
+
+    // A track asked for while the main unit fades out, even one whose clip has ended, starts after the fade.
+    Ref<engine::AudioClip> shortTheme = Clip("short", 0.02f);
+    main->Play(shortTheme);
+    Manager().StopMainAudio();
+    Step(2);
+    ASSERT_FALSE(main->IsPlaying());
+    ASSERT_TRUE(main->IsStopping());
+    Manager().PlayMainAudio("battle");
+    Step(5);
+    EXPECT_EQ(main->Name(), "battle");
+    EXPECT_TRUE(main->IsPlaying());
+    Step(10);
+    EXPECT_TRUE(main->IsPlaying());
 }
 
 TEST_F(SoundManagerTest, ParallelTracksRestartTheirClipOnAnotherUnit) {
