@@ -13,6 +13,8 @@
 #include "platform/particles/ParticleSystems.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutRebuilder.h"
 
 namespace engine {
 
@@ -41,11 +43,13 @@ Engine::Engine()
       calendarStart_(DefaultCalendarStart()) {
     input_->Install(*this);
     particles_->Install(*this);
-    InstallPhysicsHook();
+    InstallServiceHooks();
 }
 
-void Engine::InstallPhysicsHook() {
+void Engine::InstallServiceHooks() {
     hooks_.physicsStep = [this](float fixedDelta) { physics_->Step(fixedDelta); };
+    hooks_.uiEvents = [] { EventSystem::DispatchFrame(); };
+    hooks_.uiLayout = [] { LayoutRebuilder::RunPass(); };
 }
 
 Engine::~Engine() {
@@ -92,6 +96,7 @@ void Engine::Step() {
     scene_->RunLateUpdate();
     tweens_->Update(UpdateType::Late, t.deltaTime, t.unscaledDeltaTime);
 
+    if (hooks_.uiLayout) hooks_.uiLayout();
     if (hooks_.render) hooks_.render();
 
     routines_->ResumeEndOfFrame();
@@ -162,7 +167,7 @@ void Engine::Reset() {
     calendarStart_ = DefaultCalendarStart();
     hooks_ = Hooks{};
     physics_->Reset();
-    InstallPhysicsHook();
+    InstallServiceHooks();
     // Engine-owned services plug themselves back in.
     input_->Clear();
     input_->Install(*this);

@@ -70,14 +70,15 @@ public:
     void Post(std::function<void()> task) { posted_.push_back(std::move(task)); }
 
     // Hooks the platform services fill: one physics simulation step (after FixedUpdate callbacks; it also delivers
-    // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators, particles and
-    // render.
+    // the step's trigger and collision callbacks), the input pass, the UI event dispatch, animators, particles, the
+    // UI layout pass and render.
     struct Hooks {
         std::function<void()> input;
         std::function<void(float fixedDelta)> physicsStep;
         std::function<void()> uiEvents;
         std::function<void()> animation;
         std::function<void()> particles;
+        std::function<void()> uiLayout;
         std::function<void()> render;
     };
     Hooks& hooks() { return hooks_; }
@@ -91,7 +92,7 @@ private:
     ~Engine();
     void RunPhysicsPhase();
     void RunPosted();
-    void InstallPhysicsHook();
+    void InstallServiceHooks();
 
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<RoutineScheduler> routines_;

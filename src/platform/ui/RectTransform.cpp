@@ -1,0 +1,141 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
+
+namespace engine {
+
+void RectTransform::SetAnchorMin(const Vector2& value) {
+    if (value == anchorMin_) return;
+    anchorMin_ = value;
+    Refresh();
+}
+
+void RectTransform::SetAnchorMax(const Vector2& value) {
+    if (value == anchorMax_) return;
+    anchorMax_ = value;
+    Refresh();
+}
+
+void RectTransform::SetPivot(const Vector2& value) {
+    if (value == pivot_) return;
+    // The rect stays where it is; the anchored position names the new pivot's place.
+    const Vector2 size = rect().size();
+    const Vector2 shift = Vector2::Scale(value - pivot_, size);
+    pivot_ = value;
+    SetLocalXY(anchoredPosition() + appliedReference_ + shift);
+    Refresh();
+}
+
+void RectTransform::SetSizeDelta(const Vector2& value) {
+    if (value == sizeDelta_) return;
+    sizeDelta_ = value;
+    Refresh();
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    const Vector3& local = transform().localPosition();
+    return Vector2(local.x, local.y) - appliedReference_;
+}
+
+void RectTransform::SetAnchoredPosition(const Vector2& value) {
+    Refresh();
+    SetLocalXY(AnchorReference() + value);
+}
+
+Rect RectTransform::rect() const {
+    const Vector2 parent = ParentSize();
+    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent) + sizeDelta_;
+    return Rect(Vector2(-pivot_.x * size.x, -pivot_.y * size.y), size);
+}
+
+void RectTransform::GetLocalCorners(std::array<Vector3, 4>& corners) const {
+    const Rect r = rect();
+    corners = {Vector3(r.xMin(), r.yMin(), 0), Vector3(r.xMin(), r.yMax(), 0), Vector3(r.xMax(), r.yMax(), 0),
+               Vector3(r.xMax(), r.yMin(), 0)};
+}
+
+void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
+    GetLocalCorners(corners);
+    for (Vector3& c : corners) c = transform().TransformPoint(c);
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    const int i = static_cast<int>(axis);
+    Vector2 delta = sizeDelta_;
+    delta[i] = size - (anchorMax_[i] - anchorMin_[i]) * ParentSize()[i];
+    SetSizeDelta(delta);
+}
+
+RectTransform& RectTransform::On(const Component& component) {
+    if (auto* rect = component.GetComponent<RectTransform>()) return *rect;
+    return *component.sceneObject().AddComponent<RectTransform>();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    Transform* parent = transform().parent();
+    return parent ? parent->sceneObject().GetComponent<RectTransform>() : nullptr;
+}
+
+Vector2 RectTransform::ParentSize() const {
+    RectTransform* parent = parentRect();
+    return parent ? parent->rect().size() : Vector2::zero();
+}
+
+Vector2 RectTransform::AnchorReference() const {
+    RectTransform* parent = parentRect();
+    if (!parent) return Vector2::zero();
+    const Rect p = parent->rect();
+    const Vector2 anchorMinPoint = p.min() + Vector2::Scale(anchorMin_, p.size());
+    const Vector2 anchorMaxPoint = p.min() + Vector2::Scale(anchorMax_, p.size());
+    return anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_);
+}
+
+void RectTransform::SetLocalXY(const Vector2& xy) {
+    const Vector3& local = transform().localPosition();
+    if (local.x != xy.x || local.y != xy.y) transform().SetLocalPosition(Vector3(xy.x, xy.y, local.z));
+}
+
+void RectTransform::Refresh() {
+    const Vector2 reference = AnchorReference();
+    if (!(reference == appliedReference_)) {
+        const Vector2 kept = anchoredPosition();
+        appliedReference_ = reference;
+        SetLocalXY(reference + kept);
+    }
+    const Vector2 size = rect().size();
+    if (!(size == appliedSize_)) {
+        appliedSize_ = size;
+        NotifySizeChanged();
+    }
+    Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (auto* child = t.GetChild(i)->sceneObject().GetComponent<RectTransform>()) child->Refresh();
+}
+
+void RectTransform::NotifySizeChanged() {
+    SceneObject& object = sceneObject();
+    if (!object.activeInHierarchy()) return;
+    for (auto* listener : object.GetComponents<IRectSizeListener>()) {
+        if (auto* component = dynamic_cast<Component*>(listener); component && !component->enabled()) continue;
+        listener->OnRectTransformDimensionsChange();
+    }
+}
+
+void RectTransform::VisitFields(FieldVisitor& visitor) {
+    Super::VisitFields(visitor);
+    anchoredPositionField_ = anchoredPosition();
+    visitor("anchorMin", anchorMin_);
+    visitor("anchorMax", anchorMax_);
+    visitor("pivot", pivot_);
+    visitor("sizeDelta", sizeDelta_);
+    visitor("anchoredPosition", anchoredPositionField_);
+}
+
+void RectTransform::AfterFieldsWritten() {
+    appliedReference_ = AnchorReference();
+    SetLocalXY(appliedReference_ + anchoredPositionField_);
+    Refresh();
+}
+
+}  // namespace engine
