@@ -70,6 +70,8 @@ void LoadEveryKey(const std::vector<std::string>& keys, const std::string& file)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using engine::SaveFiles;
+    // Each corrupt input is set aside under a name of its own: start from an empty directory.
+    for (const auto& entry : std::filesystem::directory_iterator(Directory())) std::filesystem::remove_all(entry);
     SaveFiles::SetDirectory(Directory());  // also drops the cache, so the new bytes are parsed
     const std::string file = "\xD0\xA1urrenciesData.es3";
     {
@@ -99,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadEveryKey<std::vector<engine::DateTime>>(keys, file);
     LoadEveryKey<std::map<std::string, Item>>(keys, file);
     LoadEveryKey<std::map<std::string, int>>(keys, file);
+    for (const auto& key : keys) (void)SaveFiles::LoadEntries<Item>(key, file);
     for (const auto& key : keys) (void)engine::Preferences::GetInt(key, 0);
     return 0;
 }

@@ -70,6 +70,40 @@ void EventRaise(benchmark::State& state) {
 }
 BENCHMARK(EventRaise)->Arg(1)->Arg(100);
 
+class DyingListener : public engine::Behaviour {
+    ENGINE_TYPE(DyingListener, engine::Behaviour)
+
+public:
+    int calls = 0;
+    void OnValue(int v) { calls += v; }
+};
+
+// 16,000 member handlers of which every other owner was destroyed: the first raise meets 8,000 dead handlers and
+// drops them, the second meets none. Both columns must be of one order.
+void EventRaiseAfterHalfDied(benchmark::State& state) {
+    const bool secondRaise = state.range(0) == 1;
+    constexpr int kListeners = 16000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Reset();
+        engine::Event<int> event;
+        std::vector<engine::SceneObject*> objects;
+        for (int i = 0; i < kListeners; ++i) {
+            DyingListener* l = engine::SceneObject::Create("Listener")->AddComponent<DyingListener>();
+            event.Add(l, &DyingListener::OnValue);
+            objects.push_back(&l->sceneObject());
+        }
+        for (int i = 0; i < kListeners; i += 2) engine::Destroy(objects[i]);
+        engine::Engine::Instance().Step();
+        if (secondRaise) event.Invoke(1);
+        state.ResumeTiming();
+        event.Invoke(1);
+    }
+    state.SetLabel(secondRaise ? "second raise" : "first raise");
+    engine::Reset();
+}
+BENCHMARK(EventRaiseAfterHalfDied)->Arg(0)->Arg(1)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
 void RunningTweens(benchmark::State& state) {
     engine::Reset();
     const int count = static_cast<int>(state.range(0));

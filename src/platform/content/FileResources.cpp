@@ -118,7 +118,10 @@ void FileResources::UnloadUnusedAssets() {
         }
     };
     ObjectRegistry::Instance().ForEach([&](Object& object) {
-        if (!object.IsDestroyRequested() && !owners.count(&object)) walk(object);
+        if (object.IsDestroyRequested()) return;
+        auto owner = owners.find(&object);
+        if (owner == owners.end()) walk(object);
+        else if (object.IsKeptLoaded() && used.insert(owner->second).second) toWalk.push_back(owner->second);
     });
     // What a used resource refers to is used too.
     while (!toWalk.empty()) {

@@ -41,6 +41,10 @@ public:
     // Destroy was asked for; the object still lives until the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
 
+    // A loaded resource that counts as a root of UnloadUnusedAssets: it is never unloaded, nor what it refers to.
+    void KeepLoaded() { keptLoaded_ = true; }
+    bool IsKeptLoaded() const { return keptLoaded_; }
+
     // Each class declares its data fields once, calling Super::VisitFields first. Copies and content use it.
     virtual void VisitFields(FieldVisitor& visitor);
 
@@ -53,6 +57,7 @@ private:
     ObjectHandle handle_;
     int64_t instanceId_ = 0;
     bool destroyRequested_ = false;
+    bool keptLoaded_ = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/core/ObjectRegistry.h"
 
+#include <vector>
+
 namespace engine {
 
 ObjectRegistry& ObjectRegistry::Instance() {
@@ -8,43 +10,30 @@ ObjectRegistry& ObjectRegistry::Instance() {
 }
 
 Object* ObjectRegistry::Add(std::unique_ptr<Object> object) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    Slot& slot = slots_[index];
-    // Generations come from one counter that never returns to 0, so no handle ever made can match a later object.
-    slot.generation = nextGeneration_++;
-    if (nextGeneration_ == 0) nextGeneration_ = 1;
-    object->handle_ = {index, slot.generation};
+    const auto slot = slots_.Allocate();
+    object->handle_ = {slot.index, slot.generation};
     object->instanceId_ = nextInstanceId_++;
-    slot.object = std::move(object);
-    return slot.object.get();
+    slots_[slot.index] = std::move(object);
+    return slots_[slot.index].get();
 }
 
 void ObjectRegistry::Free(Object* object) {
     if (!object) return;
     ObjectHandle h = object->handle_;
     if (Resolve(h) != object) return;
-    Slot& slot = slots_[h.index];
-    slot.generation = 0;
-    // Release before destruction: a destructor that looks itself up already reads as gone.
-    std::unique_ptr<Object> dying = std::move(slot.object);
-    free_.push_back(h.index);
+    // Released before destruction: a destructor that looks itself up already reads as gone.
+    std::unique_ptr<Object> dying = std::move(slots_[h.index]);
+    slots_.Free(h.index);
     dying.reset();
 }
 
 void ObjectRegistry::FreeAll() {
     // Destroy in reverse creation order: components die before the objects that hold them.
     std::vector<std::unique_ptr<Object>> dying;
-    dying.reserve(slots_.size());
-    for (Slot& slot : slots_) dying.push_back(std::move(slot.object));
-    slots_.clear();
-    free_.clear();
+    dying.reserve(slots_.LiveCount());
+    for (uint32_t index = 0; index < slots_.capacity(); ++index)
+        if (slots_[index]) dying.push_back(std::move(slots_[index]));
+    slots_.Clear();
     while (!dying.empty()) dying.pop_back();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/SlotMap.h"
 
 namespace engine {
 
@@ -19,9 +20,8 @@ public:
     void FreeAll();
 
     Object* Resolve(ObjectHandle handle) const {
-        if (handle.index >= slots_.size()) return nullptr;
-        const Slot& slot = slots_[handle.index];
-        return slot.generation == handle.generation ? slot.object.get() : nullptr;
+        const std::unique_ptr<Object>* object = slots_.Find(handle.index, handle.generation);
+        return object ? object->get() : nullptr;
     }
     bool IsAlive(ObjectHandle handle) const { return Resolve(handle) != nullptr; }
 
@@ -30,21 +30,16 @@ public:
     // Live objects in creation order of their slots (for broadcasts such as application pause).
     template <class F>
     void ForEach(F&& f) const {
-        for (const Slot& slot : slots_)
-            if (slot.object) f(*slot.object);
+        for (uint32_t index = 0; index < slots_.capacity(); ++index)
+            if (const std::unique_ptr<Object>& object = slots_[index]) f(*object);
     }
 
-    size_t LiveCount() const { return slots_.size() - free_.size(); }
+    size_t LiveCount() const { return slots_.LiveCount(); }
 
 private:
-    struct Slot {
-        std::unique_ptr<Object> object;
-        uint32_t generation = 0;
-    };
-    std::vector<Slot> slots_;
-    std::vector<uint32_t> free_;
+    // Chunks of 128 KiB come from a mapping of their own and never sit between the objects they point to.
+    SlotMap<std::unique_ptr<Object>, 8192> slots_;
     int64_t nextInstanceId_ = 1;
-    uint32_t nextGeneration_ = 1;
 };
 
 }  // namespace engine

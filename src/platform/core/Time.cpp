@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 TimeState& State() { return Engine::Instance().timeState(); }
 constexpr float kMaxTimeScale = 100.0f;
-constexpr float kMinFixedDeltaTime = 0.0001f;
+// Low enough that the default step scaled by the slowest slow motion the game uses (0.001) is kept as it is.
+constexpr float kMinFixedDeltaTime = 0.00001f;
 }  // namespace
 
 float Time::deltaTime() { return State().inFixedTimeStep ? State().fixedDeltaTime : State().deltaTime; }

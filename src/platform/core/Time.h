@@ -24,7 +24,7 @@ public:
     // Clamped to [0, 100]; NaN is ignored.
     static void SetTimeScale(float scale);
     static float fixedDeltaTime();
-    // 0 (or less) turns physics off; a positive step is at least 0.0001 s, so one frame's catch-up stays bounded.
+    // 0 (or less) turns physics off; a positive step is at least 0.00001 s, so one frame's catch-up stays bounded.
     // NaN is ignored.
     static void SetFixedDeltaTime(float step);
     // The real time one physics step stands for: fixed step / time scale, kept at its last value while the scale is 0.

@@ -20,8 +20,9 @@ namespace engine {
 // - Handlers run in subscription order over a snapshot: one added during a raise runs from the next raise, one
 //   removed during a raise still runs in this one.
 // - The same handler may be added twice; Remove(owner, &T::Method) removes the last matching subscription.
-// - A member handler whose owner Object is destroyed is skipped and dropped. A lambda handler always runs (it must
-//   capture Refs or values, never a raw `this`).
+// - A member handler whose owner Object is destroyed is skipped, and dropped once the raise ends. A lambda handler
+//   always runs (it must capture Refs or values, never a raw `this`).
+// - A handler may destroy whatever holds the event: the rest of the snapshot still runs.
 // - An exception from a handler ends the raise and reaches the raiser.
 // - An empty handler is not subscribed (token 0), so a raise never meets one; neither is a null owner or method,
 //   which is also logged, as it is always a caller's mistake.
@@ -40,10 +41,8 @@ public:
     Token Add(Handler handler) {
         if (!handler) return 0;
         Entry entry;
-        entry.token = nextToken_++;
         entry.handler = std::move(handler);
-        Mutable().push_back(std::move(entry));
-        return nextToken_ - 1;
+        return Subscribe(std::move(entry));
     }
 
     template <class T, class M>
@@ -54,7 +53,6 @@ public:
             return 0;
         }
         Entry entry;
-        entry.token = nextToken_++;
         entry.key = KeyOf(owner, method);
         if constexpr (std::is_base_of_v<Object, T> || std::is_polymorphic_v<T>) {
             if (Object* o = detail::AsObject(owner)) {
@@ -63,14 +61,12 @@ public:
             }
         }
         entry.handler = [owner, method](Args... args) { (owner->*method)(std::forward<Args>(args)...); };
-        Token token = entry.token;
-        Mutable().push_back(std::move(entry));
-        return token;
+        return Subscribe(std::move(entry));
     }
 
     void Remove(Token token) {
         if (!Contains([&](const Entry& e) { return e.token == token; })) return;
-        std::erase_if(Mutable(), [&](const Entry& e) { return e.token == token; });
+        std::erase_if(state_->Mutable(), [&](const Entry& e) { return e.token == token; });
     }
 
     // Removes the last subscription of this owner's method; false when there is none.
@@ -78,8 +74,8 @@ public:
         requires std::is_member_function_pointer_v<M>
     bool Remove(T* owner, M method) {
         Key key = KeyOf(owner, method);
-        if (!entries_) return false;
-        for (auto it = entries_->rbegin(); it != entries_->rend(); ++it) {
+        if (!state_ || !state_->entries) return false;
+        for (auto it = state_->entries->rbegin(); it != state_->entries->rend(); ++it) {
             if (it->key.owner == key.owner && it->key.method == key.method) {
                 Token token = it->token;
                 Remove(token);
@@ -90,26 +86,24 @@ public:
     }
 
     void Invoke(Args... args) {
-        if (!entries_) return;
-        std::shared_ptr<const std::vector<Entry>> snapshot = entries_;
-        for (const Entry& entry : *snapshot) {
-            if (entry.checksOwner && !ObjectRegistry::Instance().IsAlive(entry.owner)) {
-                Remove(entry.token);
-                continue;
-            }
-            entry.handler(args...);
-        }
+        // The raise holds the state, not the event: a handler may destroy whatever holds this event, and the raise
+        // never touches `this` again.
+        if (state_ && state_->entries) Raise(state_, args...);  // Raise takes its own copy of the state
     }
 
     // One-shot events: after the raise every handler is dropped, those added during it too.
     void InvokeAndClear(Args... args) {
-        Invoke(args...);
-        Clear();
+        if (!state_ || !state_->entries) return;
+        std::shared_ptr<State> state = state_;
+        Raise(state, args...);
+        state->entries.reset();
     }
 
-    void Clear() { entries_.reset(); }
-    bool empty() const { return !entries_ || entries_->empty(); }
-    size_t count() const { return entries_ ? entries_->size() : 0; }
+    void Clear() {
+        if (state_) state_->entries.reset();
+    }
+    bool empty() const { return count() == 0; }
+    size_t count() const { return state_ && state_->entries ? state_->entries->size() : 0; }
 
 private:
     struct Key {
@@ -123,6 +117,53 @@ private:
         bool checksOwner = false;
         Handler handler;
     };
+    struct State {
+        std::shared_ptr<std::vector<Entry>> entries;
+        Token nextToken = 1;
+
+        // Copy on write: a raise in progress keeps iterating its own snapshot.
+        std::vector<Entry>& Mutable() {
+            if (!entries) entries = std::make_shared<std::vector<Entry>>();
+            else if (entries.use_count() > 1) entries = std::make_shared<std::vector<Entry>>(*entries);
+            return *entries;
+        }
+        // One pass for all the handlers whose owner died, whatever their number.
+        void DropDeadOwners() {
+            if (!entries) return;
+            auto dead = [](const Entry& e) { return e.checksOwner && !ObjectRegistry::Instance().IsAlive(e.owner); };
+            if (std::any_of(entries->begin(), entries->end(), dead)) std::erase_if(Mutable(), dead);
+        }
+    };
+
+    // Drops the dead handlers met by a raise once it ends, also when a handler throws.
+    struct DeadOwnerSweep {
+        State& state;
+        bool met = false;
+        ~DeadOwnerSweep() {
+            if (met) state.DropDeadOwners();
+        }
+    };
+
+    static void Raise(std::shared_ptr<State> state, Args... args) {
+        // Declared first so that it runs last: with the snapshot released, the sweep erases in place, uncopied.
+        DeadOwnerSweep sweep{*state};
+        std::shared_ptr<const std::vector<Entry>> snapshot = state->entries;
+        for (const Entry& entry : *snapshot) {
+            if (entry.checksOwner && !ObjectRegistry::Instance().IsAlive(entry.owner)) {
+                sweep.met = true;
+                continue;
+            }
+            entry.handler(args...);
+        }
+    }
+
+    Token Subscribe(Entry entry) {
+        if (!state_) state_ = std::make_shared<State>();
+        entry.token = state_->nextToken++;
+        const Token token = entry.token;
+        state_->Mutable().push_back(std::move(entry));
+        return token;
+    }
 
     template <class T, class M>
     static Key KeyOf(T* owner, M method) {
@@ -135,18 +176,10 @@ private:
 
     template <class Pred>
     bool Contains(Pred pred) const {
-        return entries_ && std::any_of(entries_->begin(), entries_->end(), pred);
+        return state_ && state_->entries && std::any_of(state_->entries->begin(), state_->entries->end(), pred);
     }
 
-    // Copy on write: a raise in progress keeps iterating its own snapshot.
-    std::vector<Entry>& Mutable() {
-        if (!entries_) entries_ = std::make_shared<std::vector<Entry>>();
-        else if (entries_.use_count() > 1) entries_ = std::make_shared<std::vector<Entry>>(*entries_);
-        return *entries_;
-    }
-
-    std::shared_ptr<std::vector<Entry>> entries_;
-    Token nextToken_ = 1;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace engine

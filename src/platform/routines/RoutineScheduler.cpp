@@ -32,34 +32,22 @@ bool Routine::NestedAwaiter::await_suspend(Handle awaiting) {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) {
-    if (!handle || handle.index >= records_.size()) return nullptr;
-    Record& r = records_[handle.index];
-    return r.generation == handle.generation ? &r : nullptr;
+    return records_.Find(handle.index, handle.generation);
 }
 
 const RoutineScheduler::Record* RoutineScheduler::Find(RoutineHandle handle) const {
-    return const_cast<RoutineScheduler*>(this)->Find(handle);
+    return records_.Find(handle.index, handle.generation);
 }
 
 RoutineHandle RoutineScheduler::Allocate(Behaviour& owner, Routine::Handle coroutine) {
-    uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<uint32_t>(records_.size());
-        records_.emplace_back();
-    }
-    Record& r = records_[index];
+    const auto slot = records_.Allocate();
+    Record& r = records_[slot.index];
     r = Record{};
     r.coroutine = coroutine;
-    r.generation = nextGeneration_++;
-    if (nextGeneration_ == 0) nextGeneration_ = 1;
     r.owner = &owner;
-    RoutineHandle handle{index, r.generation};
+    RoutineHandle handle{slot.index, slot.generation};
     coroutine.promise().self = handle;
     owner.routines_.push_back(handle);
-    ++running_;
     return handle;
 }
 
@@ -112,7 +100,7 @@ bool RoutineScheduler::Ready(const Record& r) const {
         case RoutineWait::Kind::ScaledSeconds: return time.time - r.waitStart + kTimeTolerance >= r.wait.seconds;
         case RoutineWait::Kind::RealSeconds:
             return time.realtimeSinceStartup - r.waitStart + kTimeTolerance >= r.wait.seconds;
-        case RoutineWait::Kind::Condition: return r.wait.condition();
+        case RoutineWait::Kind::Condition: return true;  // then polled by PollCondition
         case RoutineWait::Kind::Async: return r.wait.operation->isDone();
         default: return false;
     }
@@ -122,10 +110,11 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
     Record* r = Find(handle);
     if (!r || r->running) return;
     r->running = true;
-    r->wait = RoutineWait{};
-    Routine::Handle coroutine = r->coroutine;
+    // Whatever the wait captured is destroyed here, outside the record: its destructors are user code.
+    { RoutineWait done = std::exchange(r->wait, RoutineWait{}); }
+    Routine::Handle coroutine = Find(handle)->coroutine;
     coroutine.resume();
-    // The records may have moved while the routine ran.
+    // User code ran and may have freed other records, never this one: a running record is only flagged by Stop.
     r = Find(handle);
     r->running = false;
     if (coroutine.done() || r->stopped) {
@@ -138,16 +127,19 @@ void RoutineScheduler::Resume(RoutineHandle handle) {
 void RoutineScheduler::Finish(RoutineHandle handle) {
     Record* r = Find(handle);
     if (!r) return;
-    r->coroutine.destroy();
-    std::erase(r->owner->routines_, handle);
+    // The record is emptied and freed before anything of the routine is destroyed: the frame's and the wait's
+    // destructors are user code, which may start or stop routines (reusing this slot) or look this one up.
+    Routine::Handle coroutine = r->coroutine;
+    Behaviour* owner = r->owner;
     RoutineHandle nested = r->nested;
     std::vector<RoutineHandle> waiters = std::move(r->waiters);
-    r->generation = 0;
-    r->owner = nullptr;
-    r->wait = RoutineWait{};
-    free_.push_back(handle.index);
-    --running_;
+    RoutineWait wait = std::exchange(r->wait, RoutineWait{});
+    *r = Record{};
+    records_.Free(handle.index);
+    std::erase(owner->routines_, handle);
 
+    coroutine.destroy();
+    wait = RoutineWait{};
     Stop(nested);
     for (RoutineHandle waiter : waiters) Resume(waiter);
 }
@@ -163,6 +155,27 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     Finish(handle);
 }
 
+RoutineScheduler::Poll RoutineScheduler::PollCondition(RoutineHandle handle) {
+    // The condition is user code: it may start routines, stop this one or deactivate its object (the record is
+    // freed, its slot perhaps reused) or throw. It runs from a local copy, and the record is looked up again after.
+    Record* r = Find(handle);
+    std::function<bool()> condition = std::move(r->wait.condition);
+    Ref<Behaviour> owner(r->owner);
+    bool ready = false;
+    try {
+        ready = condition();
+    } catch (...) {
+        Debug::LogException(std::current_exception(), owner ? owner->sceneObject().name() : std::string("Routine"));
+        Stop(handle);
+        return Poll::Gone;
+    }
+    r = Find(handle);
+    if (!r || r->wait.kind != RoutineWait::Kind::Condition) return Poll::Gone;
+    if (ready) return Poll::Ready;
+    r->wait.condition = std::move(condition);
+    return Poll::NotReady;
+}
+
 void RoutineScheduler::ResumeList(std::vector<RoutineHandle>& list, bool checkReady) {
     // Waits added while the pass runs belong to the next pass.
     std::vector<RoutineHandle> pass;
@@ -171,15 +184,12 @@ void RoutineScheduler::ResumeList(std::vector<RoutineHandle>& list, bool checkRe
     for (RoutineHandle handle : pass) {
         Record* r = Find(handle);
         if (!r || r->running) continue;
-        bool ready = true;
-        if (checkReady) {
-            try {
-                ready = Ready(*r);
-            } catch (...) {
-                Debug::LogException(std::current_exception(), r->owner->sceneObject().name());
-                Stop(handle);
-                continue;
-            }
+        bool ready = !checkReady || Ready(*r);
+        if (ready && checkReady && r->wait.kind == RoutineWait::Kind::Condition) {
+            const Poll poll = PollCondition(handle);
+            // A condition that stopped its own routine leaves nothing to resume or keep.
+            if (poll == Poll::Gone) continue;
+            ready = poll == Poll::Ready;
         }
         if (ready) Resume(handle);
         else kept.push_back(handle);
@@ -195,18 +205,21 @@ void RoutineScheduler::ResumeEndOfFrame() { ResumeList(endOfFrameWaits_, false);
 void RoutineScheduler::ResumeFixedUpdate() { ResumeList(fixedWaits_, false); }
 
 void RoutineScheduler::Clear() {
-    for (Record& r : records_) {
-        if (!r.generation) continue;
-        r.coroutine.destroy();
-        if (r.owner) r.owner->routines_.clear();
-        r.generation = 0;
+    // Destroying a frame runs user code, which may start routines: repeat until none is left.
+    while (records_.LiveCount() > 0) {
+        std::vector<Record> dying;
+        for (uint32_t index = 0; index < records_.capacity(); ++index)
+            if (records_.IsLive(index)) dying.push_back(std::move(records_[index]));
+        records_.Clear();
+        frameWaits_.clear();
+        endOfFrameWaits_.clear();
+        fixedWaits_.clear();
+        for (Record& r : dying) {
+            r.owner->routines_.clear();
+            r.coroutine.destroy();
+        }
     }
-    records_.clear();
-    free_.clear();
-    frameWaits_.clear();
-    endOfFrameWaits_.clear();
-    fixedWaits_.clear();
-    running_ = 0;
+    records_.Clear();
 }
 
 }  // namespace engine

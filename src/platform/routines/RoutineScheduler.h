@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/SlotMap.h"
 #include "platform/routines/Routine.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     void ResumeEndOfFrame();
     void ResumeFixedUpdate();
 
-    size_t RunningCount() const { return running_; }
+    size_t RunningCount() const { return records_.LiveCount(); }
     // Ends every routine without resuming it (engine reset).
     void Clear();
 
@@ -38,7 +39,6 @@ public:
 private:
     struct Record {
         Routine::Handle coroutine;
-        uint32_t generation = 0;
         Behaviour* owner = nullptr;
         RoutineWait wait;
         int64_t waitFrame = 0;
@@ -54,16 +54,16 @@ private:
     RoutineHandle Allocate(Behaviour& owner, Routine::Handle coroutine);
     void Resume(RoutineHandle handle);
     void Finish(RoutineHandle handle);
+    enum class Poll { NotReady, Ready, Gone };
+    // Whether the wait's time has come; a condition is then polled by PollCondition.
     bool Ready(const Record& record) const;
+    Poll PollCondition(RoutineHandle handle);
     void ResumeList(std::vector<RoutineHandle>& list, bool checkReady);
 
-    std::vector<Record> records_;
-    std::vector<uint32_t> free_;
+    SlotMap<Record> records_;
     std::vector<RoutineHandle> frameWaits_;
     std::vector<RoutineHandle> endOfFrameWaits_;
     std::vector<RoutineHandle> fixedWaits_;
-    uint32_t nextGeneration_ = 1;
-    size_t running_ = 0;
 };
 
 }  // namespace engine

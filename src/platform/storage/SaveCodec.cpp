@@ -94,13 +94,22 @@ constexpr Part<Quaternion> kQuaternion[] = {
     {"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}};
 constexpr Part<Color> kColor[] = {{"r", &Color::r}, {"g", &Color::g}, {"b", &Color::b}, {"a", &Color::a}};
 
+// Integers written as whole fractional numbers ("5.0", as other tools write them) read as those integers.
 bool ReadInteger(const Json& json, int64_t minValue, int64_t maxValue, int64_t& out, std::string& problem) {
-    if (!json.is_number_integer()) {
+    const bool whole = json.is_number_float() && std::isfinite(json.get<double>()) &&
+                       std::trunc(json.get<double>()) == json.get<double>();
+    if (!json.is_number_integer() && !whole) {
         problem = "expected an integer, found " + SaveCodec::Describe(json);
         return false;
     }
     bool inRange;
-    if (json.is_number_unsigned()) {
+    if (whole) {
+        // 2^63 is the first double past the int64 range, -2^63 the last one inside it.
+        const double value = json.get<double>();
+        inRange = value >= -0x1p63 && value < 0x1p63;
+        out = inRange ? static_cast<int64_t>(value) : 0;
+        inRange = inRange && out >= minValue && out <= maxValue;
+    } else if (json.is_number_unsigned()) {
         auto value = json.get<uint64_t>();
         inRange = value <= static_cast<uint64_t>(maxValue);
         out = static_cast<int64_t>(value);

@@ -18,7 +18,8 @@ namespace engine {
 // math types as objects ({"x","y","z"}, colours {"r","g","b","a"}), records as objects of their declared fields,
 // vectors as arrays, string-keyed maps as objects, optionals as null or the value.
 // Reads are strict: a value of another JSON type, out of range or not a declared enum value is refused with a
-// reason, so the caller can fall back to the default instead of guessing. Nothing here throws on bad data.
+// reason (only a whole fractional number, 5.0, reads as an integer), so the caller can fall back to the default instead
+// of guessing. Nothing here throws on bad data.
 class SaveCodec {
 public:
     template <class T>

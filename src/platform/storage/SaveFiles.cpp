@@ -1,8 +1,11 @@
 #include "platform/storage/SaveFiles.h"
 
+#include <optional>
+#include <set>
 #include <system_error>
 
 #include "platform/core/Debug.h"
+#include "platform/storage/AtomicFile.h"
 #include "platform/storage/DocumentStore.h"
 #include "platform/storage/Preferences.h"
 
@@ -40,6 +43,15 @@ std::string Quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// "NAME.corrupt" or "NAME.corrupt.<n>", the names corrupt files are moved to.
+bool IsQuarantineName(std::string_view file) {
+    const size_t dot = file.rfind('.');
+    if (dot != std::string_view::npos && dot + 1 < file.size() &&
+        file.find_first_not_of("0123456789", dot + 1) == std::string_view::npos)
+        file = file.substr(0, dot);
+    return EndsWith(file, ".corrupt");
+}
+
 }  // namespace
 
 void SaveFiles::SetDirectory(std::filesystem::path directory) {
@@ -59,7 +71,7 @@ std::string SaveFiles::CheckFileName(std::string_view file) {
     if (file.find('\0') != std::string_view::npos) return "the name contains a NUL character";
     if (!IsUtf8(file)) return "the name is not UTF-8";
     if (file == Preferences::FileName) return "the name is the preferences file";
-    if (EndsWith(file, ".tmp") || EndsWith(file, ".corrupt")) return "the name is kept for the store's own files";
+    if (EndsWith(file, ".tmp") || IsQuarantineName(file)) return "the name is kept for the store's own files";
     return {};
 }
 
@@ -90,6 +102,12 @@ void SaveFiles::ReportWrongType(std::string_view key, std::string_view file, con
                     problem + "); reading the default");
 }
 
+void SaveFiles::ReportBadEntry(std::string_view key, std::string_view file, const std::string& entry,
+                               const std::string& problem) {
+    Debug::LogError(std::string(kOwner) + ": entry " + Quoted(entry) + " of key " + Quoted(key) + " in " +
+                    Quoted(file) + " has the wrong type (" + problem + "); skipped");
+}
+
 void SaveFiles::ReportFailure(std::string_view what, std::string_view key, std::string_view file,
                               const std::string& problem) {
     Debug::LogError(std::string(kOwner) + ": cannot " + std::string(what) + " key " + Quoted(key) + " in " +
@@ -116,21 +134,25 @@ void SaveFiles::DeleteFile(std::string_view file) {
 }
 
 void SaveFiles::DeleteAll() {
+    auto isSaveFile = [](std::string_view name) { return EndsWith(name, SaveExtension); };
+    // What is cached goes too: a value whose write failed lives only there.
+    std::set<std::string> doomed;
+    for (std::string& name : DocumentStore::CachedNames())
+        if (isSaveFile(name)) doomed.insert(std::move(name));
+
     std::error_code ec;
     std::filesystem::directory_iterator it(directory(), ec);
-    if (ec) return;  // no directory, no files
-    std::vector<std::string> doomed;
-    for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        if (ec) break;
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
-        if (EndsWith(name, SaveExtension) || EndsWith(name, std::string(SaveExtension) + ".tmp"))
-            doomed.push_back(std::move(name));
+        std::optional<std::string> target = AtomicFile::TargetOfTemporary(name);
+        if (isSaveFile(target.value_or(name))) doomed.insert(std::move(name));
     }
-    if (ec)
+    // No directory means no files; any other failure leaves files that may hold saves.
+    if (ec && ec != std::errc::no_such_file_or_directory)
         Debug::LogError(std::string(kOwner) + ": cannot list " + Quoted(directory().string()) + " (" + ec.message() +
-                        ")");
+                        "); save files in it may remain");
     for (const auto& name : doomed) DocumentStore::Remove(name, kOwner);
 }
 

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ namespace engine {
 class SaveFiles {
 public:
     static constexpr std::string_view DefaultFile = "GameData.es3";
-    // DeleteAll removes the files with this extension (and their leftover temporaries), nothing else.
+    // DeleteAll removes the files with this extension (and their leftover temporaries), nothing else. A value whose
+    // write failed is forgotten with them.
     static constexpr std::string_view SaveExtension = ".es3";
 
     // --- Where the files live. Default "data" under the working directory; changing it drops the cache.
@@ -33,7 +35,11 @@ public:
     static std::string Load(std::string_view key, const char* defaultValue, std::string_view file = DefaultFile) {
         return Load<std::string>(key, std::string(defaultValue), file);
     }
-    // False when nothing was written (a refused name or value, or a disk error; all logged).
+    // A map of string keys (as Load<std::map<std::string, V>>) read entry by entry: an entry that does not read as V
+    // is logged and skipped, so one damaged entry does not cost the others.
+    template <class V>
+    static std::map<std::string, V> LoadEntries(std::string_view key, std::string_view file = DefaultFile);
+    // False when nothing was written (a refused name or value, an unreadable file, or a disk error; all logged).
     template <class T>
     static bool Save(std::string_view key, const T& value, std::string_view file = DefaultFile);
     static void DeleteKey(std::string_view key, std::string_view file = DefaultFile);
@@ -51,7 +57,7 @@ public:
 
     // Empty when `file` may be used; otherwise why not. A name must stay inside the data directory: no "/" or "\",
     // no "..", not empty, UTF-8, and none of the names the store keeps for itself (the preferences file, "*.tmp",
-    // "*.corrupt").
+    // "*.corrupt", "*.corrupt.<n>").
     static std::string CheckFileName(std::string_view file);
 
 private:
@@ -60,6 +66,8 @@ private:
     static bool Store(std::string_view key, nlohmann::json value, std::string_view file);
     static bool Accept(std::string_view file);
     static void ReportWrongType(std::string_view key, std::string_view file, const std::string& problem);
+    static void ReportBadEntry(std::string_view key, std::string_view file, const std::string& entry,
+                               const std::string& problem);
     static void ReportFailure(std::string_view what, std::string_view key, std::string_view file,
                               const std::string& problem);
 };
@@ -77,6 +85,31 @@ T SaveFiles::Load(std::string_view key, const T& defaultValue, std::string_view 
         ReportFailure("load", key, file, e.what());
     }
     return defaultValue;
+}
+
+template <class V>
+std::map<std::string, V> SaveFiles::LoadEntries(std::string_view key, std::string_view file) {
+    std::map<std::string, V> entries;
+    try {
+        const nlohmann::json* stored = Find(key, file);
+        if (!stored) return entries;
+        if (!stored->is_object()) {
+            ReportWrongType(key, file, "expected a map, found " + SaveCodec::Describe(*stored));
+            return entries;
+        }
+        for (const auto& [entry, item] : stored->items()) {
+            V value{};
+            std::string problem;
+            if (SaveCodec::Read(item, value, problem))
+                entries.emplace(entry, std::move(value));
+            else
+                ReportBadEntry(key, file, entry, problem);
+        }
+    } catch (const std::exception& e) {
+        ReportFailure("load", key, file, e.what());
+        entries.clear();
+    }
+    return entries;
 }
 
 template <class T>

@@ -37,10 +37,6 @@ float SafeSeconds(float seconds) {
     return seconds > 0.0f ? seconds : 0.0f;
 }
 
-uint32_t NextGeneration(uint32_t generation) {
-    return generation + 1 == 0 ? 1 : generation + 1;
-}
-
 bool IsZeroLength(double duration) {
     return duration <= kTimeEpsilon;
 }
@@ -104,28 +100,19 @@ Tween TweenManager::Make(TweenSlot::Channel channel, float duration, bool shorte
         return {};
     }
 
-    if (free_.empty()) {
-        const auto base = static_cast<uint32_t>(chunks_.size() * kChunkSize);
-        chunks_.push_back(std::make_unique<Chunk>());
-        // Reserved now so that ending and recycling tweens never allocates.
-        free_.reserve(chunks_.size() * kChunkSize);
-        pendingFree_.reserve(chunks_.size() * kChunkSize);
-        // Lowest indices first, so a small pool stays packed at the front.
-        for (uint32_t i = kChunkSize; i-- > 0;) free_.push_back(base + i);
-    }
-    const uint32_t index = free_.back();
-    free_.pop_back();
+    const auto made = slots_.Allocate();
+    // Reserved as the map grows, so that ending and recycling tweens never allocates.
+    if (pendingFree_.capacity() < slots_.capacity()) pendingFree_.reserve(slots_.capacity());
+    const uint32_t index = made.index;
 
     TweenSlot& slot = SlotAt(index);
     slot.channel = std::move(channel);
     slot.duration = SafeSeconds(duration);
     slot.shortestAngles = shortestAngles;
     slot.createdInPass = pass_;
-    slot.state = TweenSlot::State::Active;
-    order_.push_back({index, slot.generation});
-    ++activeCount_;
+    order_.push_back({index, made.generation});
     if (busy_ == 0 && deadEntries_ > order_.size() / 2) CompactOrder();
-    return Tween(id_, index, slot.generation);
+    return Tween(id_, index, made.generation);
 }
 
 Tween TweenManager::ToEulerAngles(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
@@ -157,11 +144,11 @@ void TweenManager::Update(UpdateType type, float scaledDelta, float unscaledDelt
         const size_t count = order_.size();
         for (size_t i = 0; i < count; ++i) {
             const OrderEntry entry = order_[i];
+            if (!IsEntryLive(entry)) continue;
             TweenSlot& slot = SlotAt(entry.index);
-            if (slot.generation != entry.generation || slot.state != TweenSlot::State::Active) continue;
             if (slot.updateType != type || slot.createdInPass == pass_) continue;
             if (slot.target && !ObjectRegistry::Instance().IsAlive(slot.target)) {
-                MarkDead(slot, entry.index);
+                MarkDead(entry.index);
                 continue;
             }
             if (slot.paused) continue;
@@ -173,10 +160,8 @@ void TweenManager::Update(UpdateType type, float scaledDelta, float unscaledDelt
 }
 
 void TweenManager::Clear() {
-    for (uint32_t index = 0; index < chunks_.size() * kChunkSize; ++index) {
-        TweenSlot& slot = SlotAt(index);
-        if (slot.state == TweenSlot::State::Active) MarkDead(slot, index);
-    }
+    for (uint32_t index = 0; index < slots_.capacity(); ++index)
+        if (slots_.IsLive(index)) MarkDead(index);
     if (busy_ == 0) {
         Collect();
         order_.clear();
@@ -193,14 +178,12 @@ int TweenManager::KillTweensOf(const Ref<Object>& target, bool complete) {
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
         const OrderEntry entry = order_[i];
-        TweenSlot& slot = SlotAt(entry.index);
-        if (slot.generation != entry.generation || slot.state != TweenSlot::State::Active) continue;
-        if (slot.target != handle) continue;
+        if (!IsEntryLive(entry) || SlotAt(entry.index).target != handle) continue;
         ++killed;
         if (targetAlive) {
             KillNow(entry.index, complete);
         } else {
-            MarkDead(slot, entry.index);
+            MarkDead(entry.index);
         }
     }
     return killed;
@@ -212,8 +195,7 @@ int TweenManager::KillAll(bool complete) {
     const size_t count = order_.size();
     for (size_t i = 0; i < count; ++i) {
         const OrderEntry entry = order_[i];
-        const TweenSlot& slot = SlotAt(entry.index);
-        if (slot.generation != entry.generation || slot.state != TweenSlot::State::Active) continue;
+        if (!IsEntryLive(entry)) continue;
         ++killed;
         KillNow(entry.index, complete);
     }
@@ -227,14 +209,11 @@ TweenSlot* TweenManager::Find(const Tween& tween) {
 }
 
 const TweenSlot* TweenManager::Find(const Tween& tween) const {
-    if (tween.manager_ != id_ || tween.index_ >= chunks_.size() * kChunkSize) return nullptr;
-    const TweenSlot& slot = SlotAt(tween.index_);
-    return slot.state == TweenSlot::State::Active && slot.generation == tween.generation_ ? &slot : nullptr;
+    return tween.manager_ == id_ ? slots_.Find(tween.index_, tween.generation_) : nullptr;
 }
 
 bool TweenManager::IsSame(uint32_t index, uint32_t generation, uint32_t epoch) const {
-    const TweenSlot& slot = SlotAt(index);
-    return slot.state == TweenSlot::State::Active && slot.generation == generation && slot.epoch == epoch;
+    return slots_.GenerationOf(index) == generation && SlotAt(index).epoch == epoch;
 }
 
 std::string TweenManager::ContextName(uint32_t index) const {
@@ -296,7 +275,7 @@ void TweenManager::Step(uint32_t index, double delta) {
         slot.delayDone = true;
     }
     if ((!slot.valuesResolved || !slot.startNotified) && !BeginIfNeeded(index)) return;
-    const uint32_t generation = slot.generation;
+    const uint32_t generation = slots_.GenerationOf(index);
     const uint32_t epoch = slot.epoch;
 
     slot.position += delta;
@@ -336,7 +315,7 @@ void TweenManager::Step(uint32_t index, double delta) {
 
 bool TweenManager::BeginIfNeeded(uint32_t index) {
     TweenSlot& slot = SlotAt(index);
-    const uint32_t generation = slot.generation;
+    const uint32_t generation = slots_.GenerationOf(index);
     const uint32_t epoch = slot.epoch;
     if (!slot.valuesResolved) {
         slot.valuesResolved = true;
@@ -418,7 +397,7 @@ void TweenManager::CompleteNow(uint32_t index) {
         slot.delayElapsed = slot.delay;
     }
     if (!BeginIfNeeded(index)) return;
-    const uint32_t generation = slot.generation;
+    const uint32_t generation = slots_.GenerationOf(index);
     const uint32_t epoch = ++slot.epoch;
     slot.completedLoops = slot.loops;
     slot.position = slot.duration;
@@ -431,27 +410,25 @@ void TweenManager::CompleteNow(uint32_t index) {
 }
 
 void TweenManager::Finish(uint32_t index) {
-    MarkDead(SlotAt(index), index);
+    MarkDead(index);
     Notify(index, &Callbacks::onComplete);
     Notify(index, &Callbacks::onKill);
 }
 
 void TweenManager::KillNow(uint32_t index, bool complete) {
     TweenSlot& slot = SlotAt(index);
-    const uint32_t generation = slot.generation;
+    const uint32_t generation = slots_.GenerationOf(index);
     if (complete && slot.loops >= 0) {
         CompleteNow(index);
         // Its OnStart or OnUpdate may have restarted it instead; a kill still kills.
-        if (slot.state != TweenSlot::State::Active || slot.generation != generation) return;
+        if (slots_.GenerationOf(index) != generation) return;
     }
-    MarkDead(slot, index);
+    MarkDead(index);
     Notify(index, &Callbacks::onKill);
 }
 
-void TweenManager::MarkDead(TweenSlot& slot, uint32_t index) {
-    slot.state = TweenSlot::State::Dead;
-    slot.generation = NextGeneration(slot.generation);
-    --activeCount_;
+void TweenManager::MarkDead(uint32_t index) {
+    slots_.Retire(index);
     ++deadEntries_;
     pendingFree_.push_back(index);
 }
@@ -467,20 +444,15 @@ void TweenManager::Collect() {
         }
         const uint32_t index = pendingFree_.back();
         pendingFree_.pop_back();
-        TweenSlot& slot = SlotAt(index);
-        TweenSlot old = std::move(slot);
-        slot = TweenSlot{};
-        slot.generation = old.generation;
-        free_.push_back(index);
+        TweenSlot old = std::move(SlotAt(index));
+        SlotAt(index) = TweenSlot{};
+        slots_.Release(index);
     }
     --busy_;
 }
 
 void TweenManager::CompactOrder() {
-    std::erase_if(order_, [this](const OrderEntry& entry) {
-        const TweenSlot& slot = SlotAt(entry.index);
-        return slot.generation != entry.generation || slot.state != TweenSlot::State::Active;
-    });
+    std::erase_if(order_, [this](const OrderEntry& entry) { return !IsEntryLive(entry); });
     deadEntries_ = 0;
 }
 
@@ -514,7 +486,7 @@ void TweenManager::Goto(uint32_t index, float seconds) {
         CompleteNow(index);
         return;
     }
-    const uint32_t generation = slot.generation;
+    const uint32_t generation = slots_.GenerationOf(index);
     const uint32_t epoch = ++slot.epoch;
     const double loopsDone = IsZeroLength(duration) ? 0.0 : std::min(std::floor(time / duration), 1e15);
     slot.completedLoops = static_cast<int64_t>(loopsDone);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/SlotMap.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenChannel.h"
 #include "platform/tween/TweenSlot.h"
@@ -26,8 +26,8 @@ using TweenValueOf = std::remove_cvref_t<std::invoke_result_t<Getter&>>;
 template <class Setter, class Getter>
 concept TweenSetterFor = TweenValue<TweenValueOf<Getter>> && std::is_invocable_v<Setter&, TweenValueOf<Getter>>;
 
-// Owns and steps every tween. Tweens live in a pool of fixed chunks whose slots are recycled; handles (Tween) reach
-// them by index and generation. A tween's callbacks may make, kill or complete any tween, itself included.
+// Owns and steps every tween. Tweens live in a slot map whose slots are recycled; handles (Tween) reach them by index
+// and generation. A tween's callbacks may make, kill or complete any tween, itself included.
 class TweenManager {
 public:
     TweenManager();
@@ -42,7 +42,7 @@ public:
     void Update(UpdateType type, float scaledDelta, float unscaledDelta);
     // Engine reset: drops every tween without calling back.
     void Clear();
-    size_t ActiveCount() const { return activeCount_; }
+    size_t ActiveCount() const { return slots_.LiveCount(); }
 
     // Makers. The start value is read by the getter at the first step (after any delay), and a tween never steps
     // inside the call that makes it: even a zero-length one reaches its end at the next update. The default ease
@@ -72,9 +72,6 @@ public:
 private:
     friend class Tween;
 
-    static constexpr uint32_t kChunkSize = 256;
-    using Chunk = std::array<TweenSlot, kChunkSize>;
-
     // Creation order; an entry whose generation no longer matches its slot is a dead tween awaiting compaction.
     struct OrderEntry {
         uint32_t index;
@@ -96,8 +93,10 @@ private:
     static TweenManager* FromId(uint32_t id);
 
     Tween Make(TweenSlot::Channel channel, float duration, bool shortestAngles);
-    TweenSlot& SlotAt(uint32_t index) { return (*chunks_[index / kChunkSize])[index % kChunkSize]; }
-    const TweenSlot& SlotAt(uint32_t index) const { return (*chunks_[index / kChunkSize])[index % kChunkSize]; }
+    TweenSlot& SlotAt(uint32_t index) { return slots_[index]; }
+    const TweenSlot& SlotAt(uint32_t index) const { return slots_[index]; }
+    // Live, and still the tween of that entry.
+    bool IsEntryLive(const OrderEntry& entry) const { return slots_.GenerationOf(entry.index) == entry.generation; }
     TweenSlot* Find(const Tween& tween);
     const TweenSlot* Find(const Tween& tween) const;
     bool IsSame(uint32_t index, uint32_t generation, uint32_t epoch) const;
@@ -123,7 +122,7 @@ private:
     void CompleteNow(uint32_t index);
     void Finish(uint32_t index);
     void KillNow(uint32_t index, bool complete);
-    void MarkDead(TweenSlot& slot, uint32_t index);
+    void MarkDead(uint32_t index);
     void Collect();
     void CompactOrder();
 
@@ -131,13 +130,11 @@ private:
     void Restart(uint32_t index);
     void Goto(uint32_t index, float seconds);
 
-    std::vector<std::unique_ptr<Chunk>> chunks_;
-    std::vector<uint32_t> free_;
+    SlotMap<TweenSlot> slots_;
     std::vector<uint32_t> pendingFree_;
     std::vector<OrderEntry> order_;
     // Callbacks replaced while a callback runs: the running one may be among them.
     std::vector<std::unique_ptr<TweenSlot::Callbacks>> replacedCallbacks_;
-    size_t activeCount_ = 0;
     size_t deadEntries_ = 0;
     uint64_t pass_ = 0;
     int busy_ = 0;

@@ -14,16 +14,10 @@
 
 namespace engine {
 
-// One tween in the manager's pool. Handles reach it by index and generation; the manager alone touches it.
+// One tween in the manager's slot map. Handles reach it by index and generation; the manager alone touches it. A
+// finished or killed tween's slot is retired at once (its handles are inert), but its callbacks may still be running,
+// so the slot is released only once the manager is out of every callback.
 struct TweenSlot {
-    enum class State : uint8_t {
-        Free,
-        Active,
-        // Finished or killed: handles are already inert, but its callbacks may still be running, so the slot is
-        // recycled only once the manager is out of every callback.
-        Dead,
-    };
-
     // Kept out of line: most tweens set none, and a small slot keeps the per-frame walk over the pool cheap.
     struct Callbacks {
         std::function<void()> onStart;
@@ -40,10 +34,8 @@ struct TweenSlot {
     // Field order follows use: the channel's setter and values, then what every step reads, then the rest.
     Channel channel;
 
-    uint32_t generation = 1;
     // Bumped by every jump (Restart, Goto): a step in progress sees it and stops.
     uint32_t epoch = 0;
-    State state = State::Free;
     bool paused = false;
     bool delayDone = false;
     bool valuesResolved = false;

@@ -106,14 +106,23 @@ TEST_F(GuidMapperTest, ShortLinesAndRepeatedGuidsAreSkippedAndTheTableStaysRead)
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(1)), "Assets/Resources/First.asset");
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(2)), "Assets/Resources/Second.asset");
     EXPECT_TRUE(GuidMapper::IsParsed());
+    const std::string table = (directory() / "guids").string();
     EXPECT_EQ(log.Count(engine::LogType::Error), 3u);
-    EXPECT_TRUE(log.Contains("GuidMapper.Error line 2 is shorter than 32 characters, skipped : 0123456789abcdef"));
-    EXPECT_TRUE(log.Contains("GuidMapper.Error guid " + Guid(1) + " is listed twice, line 3 skipped"));
-    EXPECT_TRUE(log.Contains("GuidMapper.Error line 4 is shorter than 32 characters"));
+    EXPECT_TRUE(
+        log.Contains("GuidMapper.Error " + table + ", line 2: shorter than 32 characters, skipped : 0123456789abcdef"));
+    EXPECT_TRUE(log.Contains("GuidMapper.Error " + table + ", line 3: guid " + Guid(1) + " is listed twice, skipped"));
+    EXPECT_TRUE(log.Contains("GuidMapper.Error " + table + ", line 4: shorter than 32 characters"));
 
     log.Clear();
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(3)), "");
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+}
+
+TEST_F(GuidMapperTest, AByteOrderMarkAtTheStartIsSkipped) {
+    WriteTable("\xEF\xBB\xBF" + Guid(1) + "Assets/Resources/First.asset\n" + Guid(2) +
+               "Assets/Resources/Second.asset\n");
+    EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(1)), "Assets/Resources/First.asset");
+    EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid(2)), "Assets/Resources/Second.asset");
 }
 
 TEST_F(GuidMapperTest, GuidWithNothingAfterItHasAnEmptyPath) {

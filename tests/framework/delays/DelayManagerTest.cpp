@@ -282,6 +282,25 @@ TEST_F(DelayManagerTest, CustomRoutineWaitsForItsCondition) {
     EXPECT_EQ(emptyConditionFrame, 1);
 }
 
+TEST_F(DelayManagerTest, CustomRoutineConditionMayPostDelayedCalls) {
+    struct State {
+        Ref<DelayManager> delays;
+        int calls = 0;
+        int polls = 0;
+    } state{delays};
+    // One pointer: the condition is small enough to live inside the routine's record, which the calls move.
+    delays->ExecuteCustomRoutine(
+        [s = &state] {
+            if (s->polls == 0)
+                for (int i = 0; i < 64; ++i) s->delays->ExecuteInOneFrame([s] { ++s->calls; });
+            return ++s->polls == 2;
+        },
+        [s = &state] { s->calls += 1000; });
+    Step(3);
+    EXPECT_EQ(state.polls, 2);
+    EXPECT_EQ(state.calls, 1064);
+}
+
 TEST_F(DelayManagerTest, WaitAllWaitsForEveryRoutineInTurn) {
     int ranInFrame = -1;
     engine::RoutineHandle slow = delays->ExecuteInNFrames(5, {});

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "framework/core/singletons/AssetSingleton.h"
 #include "framework/core/singletons/DataSaverBase.h"
 #include "framework/core/singletons/DontDestroyEntity.h"
 #include "framework/core/singletons/Singleton.h"
 #include "framework/core/singletons/SingletonComponent.h"
+#include "platform/content/FileResources.h"
 #include "platform/content/Resources.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace game {
 namespace {
@@ -169,6 +174,22 @@ TEST_F(SingletonTest, AssetSingletonLoadsTheAssetNamedAfterItsType) {
     EXPECT_EQ(TuningSettings::AssetName(), "TuningSettings");
     EXPECT_EQ(TuningSettings::Instance()->_speed, 9);
     EXPECT_EQ(TuningSettings::Instance(), asset);
+}
+
+TEST_F(SingletonTest, UnloadingUnusedAssetsNeverFreesTheAssetSingletonsInstance) {
+    test::TempDirectory content("asset-singleton");
+    std::filesystem::create_directories(content.path() / "Resources");
+    std::ofstream(content.path() / "Resources" / "TuningSettings.asset") << R"({"type": "TuningSettings"})";
+    Engine().SetResources(std::make_unique<engine::FileResources>(content.path()));
+
+    Ref<TuningSettings> kept = TuningSettings::Instance();
+    ASSERT_TRUE(kept);
+    kept->_speed = 9;
+    Resources::UnloadUnusedAssets();  // no scene object refers to it: only the holder does
+    Step();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->_speed, 9);
+    EXPECT_EQ(TuningSettings::Instance(), kept);
 }
 
 TEST_F(SingletonTest, MissingAssetIsLoggedAndAnEmptyOneStandsIn) {

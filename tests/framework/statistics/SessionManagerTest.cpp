@@ -51,6 +51,14 @@ TEST_F(SessionManagerTest, TimeInTheBackgroundIsNotPlayTime) {
     EXPECT_NEAR(session->SessionTime(), 152.0f, kTolerance) << "the session's real time includes the background";
 }
 
+TEST_F(SessionManagerTest, AResumeWithNoPauseBeforeItKeepsTheTimeNotYetRecorded) {
+    Ref<SessionManager> session = SessionManager::Instance();
+    Step(60);
+    Engine().SetPaused(false);  // as the engine does at launch
+    Step(60);
+    EXPECT_NEAR(session->IngameTimeSeconds(), 2.0f, kTolerance);
+}
+
 TEST_F(SessionManagerTest, ImpossibleSavedTimeCountsAsZero) {
     for (float stored : {-5.0f, NAN, INFINITY}) {
         ResetEngine();

@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -40,6 +42,12 @@ protected:
             seams.CommonLocationsSettingsLocationsCount = [n = static_cast<int>(locations.size())] { return n; };
     }
     int locationReads = 0;
+
+    // The default save file as another program (or the player) left it.
+    static void WriteSaveFile(const std::string& text) {
+        std::filesystem::create_directories(SaveFiles::directory());
+        std::ofstream(SaveFiles::directory() / "GameData.es3") << text;
+    }
 };
 
 TEST_F(StatisticsManagerTest, IntegerKeysAndDefaults) {
@@ -181,6 +189,27 @@ TEST_F(StatisticsManagerTest, UnknownLevelIsEmptyAndANewOneIsStored) {
     SaveFiles::ClearCache();  // read back from the disk
     EXPECT_EQ(SaveFiles::Load("common_levels_progress", Map{}),
               (Map{{"first", {1, true, 0}}, {"second", {0.4f, false, 12}}}));
+}
+
+TEST_F(StatisticsManagerTest, AnUnreadableProgressEntryCostsOnlyItself) {
+    ExpectErrors();
+    WriteSaveFile(R"({"common_levels_progress": {"a": {"Progress": 1, "IsCompleted": true, "Time": 4},
+                                          "bad": {"Progress": "half"}, "c": {"Progress": 0.5}}})");
+    StatisticsManager& s = Stats();
+    EXPECT_EQ(log.Count(engine::LogType::Error, "entry \"bad\" of key \"common_levels_progress\""), 1u);
+    EXPECT_EQ(s.ProgressForLevel("a"), (CommonLevelSaveInfo{1, true, 4}));
+    EXPECT_EQ(s.ProgressForLevel("c"), (CommonLevelSaveInfo{0.5f, false, 0}));
+    EXPECT_EQ(s.ProgressForLevel("bad"), CommonLevelSaveInfo::Empty);
+
+    s.SaveLevelProgress("d", {0.2f, false, 1});
+    SaveFiles::ClearCache();
+    EXPECT_EQ(SaveFiles::Load("common_levels_progress", Map{}),
+              (Map{{"a", {1, true, 4}}, {"c", {0.5f, false, 0}}, {"d", {0.2f, false, 1}}}));
+}
+
+TEST_F(StatisticsManagerTest, ACounterSavedAsAWholeFractionalNumberReadsAsItsInteger) {
+    WriteSaveFile(R"({"completed_levels_count": 5.0})");
+    EXPECT_EQ(Stats().CompletedLevelsCount(), 5);
 }
 
 TEST_F(StatisticsManagerTest, NaNProgressIsRefused) {

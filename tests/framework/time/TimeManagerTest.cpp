@@ -146,9 +146,23 @@ TEST_F(TimeManagerTest, PhysicsStepsPerFrameFollowTheScale) {
     }
 }
 
+TEST_F(TimeManagerTest, StepsFollowTheScaleTheEngineApplies) {
+    struct Case {
+        float requested;
+        float applied;
+    };
+    for (const Case& c : {Case{200, 100}, Case{0.001f, 0.001f}, Case{1, 1}}) {
+        manager().SetTimeScale(c.requested);
+        EXPECT_EQ(Time::timeScale(), c.applied) << c.requested;
+        EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), baseFixed * c.applied) << c.requested;
+        EXPECT_FLOAT_EQ(Time::maximumDeltaTime(), baseMaximum * c.applied) << c.requested;
+    }
+}
+
 TEST_F(TimeManagerTest, SlowMotionKeepsTheNumberOfPhysicsStepsPerRealSecond) {
     TimeTestFixedCounter* counter = SceneObject::Create("Body")->AddComponent<TimeTestFixedCounter>();
-    for (float scale : {1.0f, 0.05f}) {
+    // Down to the tutorials' 0.001.
+    for (float scale : {1.0f, 0.05f, 0.001f}) {
         manager().SetTimeScale(scale);
         int before = counter->count;
         Step(60);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -176,6 +177,49 @@ TEST_F(EventTest, MemberHandlerOfADestroyedOwnerIsSkippedAndDroppedButLambdasRun
     hit.Invoke(2);
     EXPECT_THAT(calls, ElementsAre("Kept:2", "lambda sees null"));
     EXPECT_EQ(hit.count(), 2u);  // the dead owner's handlers were dropped
+}
+
+// The raise must not touch the event after a handler has freed what holds it: neither to drop the dead owner's
+// handler that follows, nor to clear a one-shot event (sanitizer).
+TEST_F(EventTest, HandlerMayDestroyTheHolderOfTheEventDuringItsRaise) {
+    struct Holder {
+        Event<int> hit;
+    };
+    for (bool oneShot : {false, true}) {
+        SCOPED_TRACE(oneShot ? "InvokeAndClear" : "Invoke");
+        calls.clear();
+        Listener* doomed = MakeListener("Doomed");
+        auto holder = std::make_unique<Holder>();
+        Event<int>& hit = holder->hit;
+        hit.Add([&holder](int) { holder.reset(); });
+        hit.Add(doomed, &Listener::OnHit);
+        hit.Add(MakeListener("After"), &Listener::OnHit);
+        engine::Destroy(&doomed->sceneObject());
+        Step();
+        if (oneShot) {
+            hit.InvokeAndClear(3);
+        } else {
+            hit.Invoke(3);
+        }
+        EXPECT_EQ(holder, nullptr);
+        EXPECT_THAT(calls, ElementsAre("After:3"));  // the rest of the snapshot still runs
+    }
+}
+
+TEST_F(EventTest, DeadHandlersAreDroppedOnceTheRaiseEndsAlsoWhenAHandlerThrows) {
+    Event<int> hit;
+    Listener* a = MakeListener("A");
+    Listener* b = MakeListener("B");
+    hit.Add(a, &Listener::OnHit);
+    hit.Add(b, &Listener::OnHit);
+    hit.Add([this, &hit](int) { calls.push_back("sees " + std::to_string(hit.count())); });
+    hit.Add([](int) { throw std::runtime_error("handler failed"); });
+    engine::Destroy(&a->sceneObject());
+    engine::Destroy(&b->sceneObject());
+    Step();
+    EXPECT_THROW(hit.Invoke(1), std::runtime_error);
+    EXPECT_THAT(calls, ElementsAre("sees 4"));  // none is dropped while the raise runs
+    EXPECT_EQ(hit.count(), 2u);
 }
 
 TEST_F(EventTest, InvokeAndClearDropsEveryHandlerEvenThoseAddedDuringIt) {

@@ -317,6 +317,40 @@ TEST_F(LifecycleTest, BehaviourDisabledDuringUpdateMissesTheRestOfTheFrame) {
     EXPECT_THAT(Take(), ElementsAre("A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.OnDisable", "A.LateUpdate"));
 }
 
+TEST_F(LifecycleTest, BehaviourReenabledDuringUpdateIsCalledFromTheNextPass) {
+    // B switched off and on by A's Update, whether B's turn in the pass has come (B first) or not (B second): it is
+    // not called again, nor late, in this Update pass; it is back from the next pass on, behind A.
+    for (bool reenabledFirst : {true, false}) {
+        SCOPED_TRACE(reenabledFirst ? "B before A" : "B after A");
+        FreshEngine();
+        Ref<LifeProbe> b, a;
+        if (reenabledFirst) {
+            b = Make("B")->AddComponent<LifeProbe>();
+            a = Make("A")->AddComponent<LifeProbe>();
+        } else {
+            a = Make("A")->AddComponent<LifeProbe>();
+            b = Make("B")->AddComponent<LifeProbe>();
+        }
+        Step();
+        Take();
+        a->on["Update"] = [a, b] {
+            a->on.erase("Update");
+            b->SetEnabled(false);
+            b->SetEnabled(true);
+        };
+        Step();
+        std::vector<std::string> updates = Take({"Update", "OnDisable", "OnEnable", "LateUpdate"});
+        if (reenabledFirst) {
+            EXPECT_THAT(updates, ElementsAre("B.Update", "A.Update", "B.OnDisable", "B.OnEnable", "A.LateUpdate",
+                                             "B.LateUpdate"));
+        } else {
+            EXPECT_THAT(updates, ElementsAre("A.Update", "B.OnDisable", "B.OnEnable", "A.LateUpdate", "B.LateUpdate"));
+        }
+        Step();
+        EXPECT_THAT(Take({"Update"}), ElementsAre("A.Update", "B.Update"));
+    }
+}
+
 // ---- Destroy ----------------------------------------------------------------------------------------------------
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameThenEveryRefReadsNull) {

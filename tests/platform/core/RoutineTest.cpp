@@ -412,6 +412,80 @@ TEST_F(RoutineTest, RoutineStoppingItselfRunsOnlyToItsNextWait) {
     EXPECT_EQ(Scheduler().RunningCount(), 0u);
 }
 
+// A wait condition is user code: whatever it does to the scheduler, its own routine or its object, the poll stays
+// sound. The captured text is read after the action, so a condition destroyed under its own call shows (sanitizer).
+TEST_F(RoutineTest, ConditionThatChangesTheSchedulerUnderItsOwnPoll) {
+    ExpectErrors();
+    struct Case {
+        const char* name;
+        bool throws;
+        std::function<void(Ref<Runner>, RoutineHandle)> action;
+        bool resumes;  // the condition answers true after its action, and its routine is still there to resume
+    };
+    auto startMany = [](Ref<Runner> runner, RoutineHandle) {
+        for (int i = 0; i < 64; ++i) runner->StartRoutine(runner->Ticker());
+    };
+    const Case cases[] = {
+        {"starts 64 routines", false, startMany, true},
+        {"stops its own routine", false, [](Ref<Runner> r, RoutineHandle self) { r->StopRoutine(self); }, false},
+        {"deactivates its object", false, [](Ref<Runner> r, RoutineHandle) { r->sceneObject().SetActive(false); },
+         false},
+        {"starts 64 routines, then throws", true, startMany, false},
+        {"stops its own routine, then throws", true, [](Ref<Runner> r, RoutineHandle self) { r->StopRoutine(self); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshEngine();
+        log.Clear();
+        Ref<Runner> runner = MakeRunner("Poller");
+        auto self = std::make_shared<RoutineHandle>();
+        std::string seen;
+        int64_t resumed = 0;
+        auto condition = [&c, runner, self, &seen, text = std::string(40, 'x')]() -> bool {
+            c.action(runner, *self);
+            seen = text;
+            if (c.throws) throw std::runtime_error("bad condition");
+            return true;
+        };
+        *self = runner->StartRoutine(ResumeAfter(engine::WaitUntil(condition), &resumed));
+        Step(3);
+        EXPECT_EQ(seen, std::string(40, 'x'));
+        EXPECT_FALSE(Scheduler().IsRunning(*self));
+        EXPECT_EQ(resumed != 0, c.resumes);
+        EXPECT_EQ(log.Count(engine::LogType::Exception, "bad condition"), c.throws ? 1u : 0u);
+        if (c.throws) {
+            EXPECT_EQ(log.entries().back().context, "Poller");
+        }
+    }
+}
+
+// Destroying a routine's frame runs the destructors of its locals, which may start and stop routines.
+TEST_F(RoutineTest, FrameDestructorThatStartsRoutinesWhenItsRoutineIsStopped) {
+    Ref<Runner> runner = MakeRunner();
+    struct StartsOnDestruction {
+        Ref<Runner> runner;
+        ~StartsOnDestruction() {
+            if (!runner || !runner->sceneObject().activeInHierarchy()) return;
+            for (int i = 0; i < 64; ++i) runner->StartRoutine(runner->Ticker());
+        }
+    };
+    auto body = [](Ref<Runner> owner) -> Routine {
+        StartsOnDestruction guard{owner};
+        co_await engine::WaitUntil([] { return false; });
+    };
+    RoutineHandle handle = runner->StartRoutine(body(runner));
+    int64_t waiterResumed = -1;
+    RoutineHandle waiter = runner->StartRoutine(ResumeAfter(engine::WaitForRoutine(handle), &waiterResumed));
+    runner->StopRoutine(handle);
+    EXPECT_FALSE(Scheduler().IsRunning(handle));
+    EXPECT_FALSE(Scheduler().IsRunning(waiter));
+    EXPECT_EQ(waiterResumed, 0);  // resumed inside the stop, in frame 0
+    EXPECT_EQ(Scheduler().RunningCount(), 64u);
+    Step();
+    EXPECT_EQ(runner->ticks, 128);
+}
+
 // ---- Routines waiting for routines ------------------------------------------------------------------------------
 
 TEST_F(RoutineTest, NestedRoutineRunsInlineAndTheOuterResumesWhenItEnds) {

@@ -111,7 +111,7 @@ TEST_F(TimeTest, SettersRejectOutOfRangeValues) {
     Time::SetFixedDeltaTime(std::nanf(""));
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
     Time::SetFixedDeltaTime(1e-9f);  // would be hundreds of millions of steps in a long frame
-    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.0001f);
+    EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.00001f);
     Time::SetFixedDeltaTime(-0.02f);
     EXPECT_EQ(Time::fixedDeltaTime(), 0);
     Ref<TimeProbe> probe = MakeProbe();
@@ -148,6 +148,21 @@ TEST_F(TimeTest, PhysicsStepsPerFrameAtEachTimeScale) {
         std::vector<int> expected(c.frames, 0);
         for (int frame : c.framesWithAStep) expected[frame - 1] = 1;
         EXPECT_EQ(StepsPerFrame(probe, c.frames), expected) << "scale " << c.scale;
+    }
+}
+
+TEST_F(TimeTest, FrameShortOfTheStepByLessThanATenThousandthOfItStillRunsIt) {
+    struct Case {
+        double shortfall;  // of a 0.02 s step, as a share of it
+        int steps;
+    };
+    // 2e-4 of the step is 4e-6 s: short of the step by far less than 1e-4 s, and still no step.
+    for (const Case& c : {Case{0.5e-4, 1}, Case{0.9e-4, 1}, Case{2e-4, 0}, Case{1e-2, 0}}) {
+        engine::SimulatedClock& clock = FreshEngine();
+        Ref<TimeProbe> probe = MakeProbe();
+        clock.QueueDeltas({0.0, 0.02 * (1 - c.shortfall)});
+        Step();  // the probe's Start, in a frame of no time
+        EXPECT_EQ(StepsPerFrame(probe, 1), std::vector<int>{c.steps}) << c.shortfall;
     }
 }
 

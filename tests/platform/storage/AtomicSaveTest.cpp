@@ -70,9 +70,11 @@ TEST_F(AtomicSaveTest, AKilledWriterLeavesTheOldOrTheNewValue) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
-        if (std::filesystem::exists(PathOf("GameData.es3.tmp")) ||
-            std::filesystem::exists(PathOf(kCurrencies + ".tmp")))
-            ++killsMidWrite;
+        // The child's temporary files, each named after its target and the child's process id.
+        bool midWrite = false;
+        for (const std::string& file : {std::string("GameData.es3"), kCurrencies})
+            midWrite = std::filesystem::remove(PathOf(file + "." + std::to_string(child) + ".tmp")) || midWrite;
+        if (midWrite) ++killsMidWrite;
 
         nlohmann::json game = ReadJson("GameData.es3");
         nlohmann::json currencies = ReadJson(kCurrencies);

@@ -34,21 +34,25 @@ TEST_F(SaveFilesBadInput, ACorruptFileIsSetAsideAndReadsAsEmpty) {
         {"trailing garbage", R"({"coins": 1} {"coins": 2})"},
         {"nested too deep", std::string(100, '[') + std::string(100, ']')},
     };
-    for (const auto& c : cases) {
+    const std::string file = "\xD0\xA1urrenciesData.es3";
+    WriteRaw(file + ".corrupt", "an older corrupt copy");
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const CorruptCase& c = cases[i];
         SCOPED_TRACE(c.name);
         SaveFiles::ClearCache();
         log.Clear();
-        const std::string file = "\xD0\xA1urrenciesData.es3";
-        WriteRaw(file + ".corrupt", "an older corrupt copy");
         WriteRaw(file, c.bytes);
         SaveFiles::Save("good", 1, "IdleData.es3");
 
         EXPECT_EQ(SaveFiles::Load("coins", -1, file), -1);
         EXPECT_FALSE(SaveFiles::KeyExists("coins", file));
+        // Each copy takes the next free name; none replaces an earlier one.
+        const std::string aside = file + ".corrupt." + std::to_string(i + 1);
         EXPECT_EQ(log.Count(LogType::Error, "is corrupt"), 1u);
-        EXPECT_EQ(log.Count(LogType::Error, file), 1u);
+        EXPECT_EQ(log.Count(LogType::Error, "moved to \"" + aside + "\""), 1u);
         EXPECT_FALSE(std::filesystem::exists(PathOf(file)));
-        EXPECT_EQ(ReadRaw(file + ".corrupt"), c.bytes);
+        EXPECT_EQ(ReadRaw(file + ".corrupt"), "an older corrupt copy");
+        EXPECT_EQ(ReadRaw(aside), c.bytes);
         // Only that file is affected, and the game goes on: the next save starts a fresh file.
         EXPECT_EQ(SaveFiles::Load("good", 0, "IdleData.es3"), 1);
         EXPECT_TRUE(SaveFiles::Save("coins", 7, file));
@@ -76,7 +80,10 @@ TEST_F(SaveFilesBadInput, AKeyOfTheWrongTypeReadsAsItsDefault) {
     const std::vector<WrongTypeCase> cases = {
         {R"("text")", ExpectDefault(5)},
         {"1.5", ExpectDefault(5)},
+        {"-0.5", ExpectDefault(5)},
         {"3000000000", ExpectDefault(5)},
+        {"3e9", ExpectDefault(5)},
+        {"9.3e18", ExpectDefault<int64_t>(5)},
         {"-1", ExpectDefault<unsigned char>(9)},
         {"true", ExpectDefault(5)},
         {"1", ExpectDefault(true)},
@@ -115,6 +122,35 @@ TEST_F(SaveFilesBadInput, AKeyOfTheWrongTypeReadsAsItsDefault) {
     }
 }
 
+TEST_F(SaveFilesBadInput, AWholeFractionalNumberReadsAsItsInteger) {
+    WriteRaw("GameData.es3", R"({"int": 5.0, "negative": -3.0, "exponent": 1e2, "byte": 200.0, "enum": 7.0,
+                                 "record": {"_amount": 4.0}})");
+    EXPECT_EQ(SaveFiles::Load("int", 0), 5);
+    EXPECT_EQ(SaveFiles::Load("negative", 0), -3);
+    EXPECT_EQ(SaveFiles::Load<int64_t>("exponent", 0), 100);
+    EXPECT_EQ(SaveFiles::Load<unsigned char>("byte", 0), 200);
+    EXPECT_EQ(SaveFiles::Load("enum", Currency::Soft), Currency::Hard);
+    EXPECT_EQ(SaveFiles::Load("record", Reward{})._amount, 4);
+    EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+TEST_F(SaveFilesBadInput, EntriesOfAMapReadOneByOne) {
+    WriteRaw("GameData.es3", R"({"rewards": {"a": {"_amount": 1}, "b": {"_amount": "many"}, "c": 7, "d": {}},
+                                 "list": [1]})");
+    const std::map<std::string, Reward> entries = SaveFiles::LoadEntries<Reward>("rewards");
+    EXPECT_EQ(entries, (std::map<std::string, Reward>{{"a", NamedReward("", 1)}, {"d", Reward{}}}));
+    EXPECT_EQ(log.Count(LogType::Error,
+                        "SaveFiles: entry \"b\" of key \"rewards\" in \"GameData.es3\" has the wrong "
+                        "type (field \"_amount\": expected an integer, found a string); skipped"),
+              1u);
+    EXPECT_EQ(log.Count(LogType::Error, "entry \"c\""), 1u);
+
+    log.Clear();
+    EXPECT_TRUE(SaveFiles::LoadEntries<int>("list").empty());
+    EXPECT_TRUE(SaveFiles::LoadEntries<int>("absent").empty());
+    EXPECT_EQ(log.Count(LogType::Error, "key \"list\" in \"GameData.es3\" has the wrong type (expected a map"), 1u);
+}
+
 TEST_F(SaveFilesBadInput, AWrongTypeMessageSaysWhatWasFound) {
     WriteRaw("GameData.es3", R"({"chest": {"_amount": "many"}})");
     SaveFiles::Load("chest", Reward{});
@@ -136,6 +172,8 @@ TEST_F(SaveFilesBadInput, RefusedFileNamesTouchNothing) {
                                             "preferences.json",
                                             "GameData.es3.tmp",
                                             "GameData.es3.corrupt",
+                                            "GameData.es3.corrupt.12",
+                                            "GameData.es3.4242.tmp",
                                             "bad\xFF.es3",
                                             std::string("nul\0.es3", 8)};
     SaveFiles::Save("coins", 3);

@@ -80,8 +80,14 @@ TEST_F(SaveFilesTest, DeleteAllRemovesTheSaveFilesOnly) {
     engine::Preferences::SetInt("volume", 3);
     WriteRaw("analytics.jsonl", "{}\n");
     WriteRaw("Old.es3.corrupt", "x");
+    // Leftovers of killed writers, of this build and of older ones, go with their save files.
+    WriteRaw("GameData.es3.4242.tmp", "{");
+    WriteRaw("GameData.es3.4242-3.tmp", "{");
+    WriteRaw("IdleData.es3.tmp", "{");
+    WriteRaw("analytics.jsonl.4242.tmp", "{");
     SaveFiles::DeleteAll();
-    EXPECT_EQ(FilesIn(dataDir()), (std::vector<std::string>{"Old.es3.corrupt", "analytics.jsonl", "preferences.json"}));
+    EXPECT_EQ(FilesIn(dataDir()), (std::vector<std::string>{"Old.es3.corrupt", "analytics.jsonl",
+                                                            "analytics.jsonl.4242.tmp", "preferences.json"}));
     for (const auto& file : kGameFiles) EXPECT_FALSE(SaveFiles::KeyExists("a", file)) << file;
     EXPECT_EQ(engine::Preferences::GetInt("volume"), 3);
 }

@@ -39,7 +39,11 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& out) {
     return true;
 }
 
-void AddEntries(Table& t, std::string_view content) {
+// `source` names the table in the errors.
+void AddEntries(Table& t, std::string_view content, const std::string& source) {
+    // A byte-order mark left by an editor is not part of the first GUID.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     size_t lineNumber = 0;
     size_t start = 0;
     while (start <= content.size()) {
@@ -49,21 +53,20 @@ void AddEntries(Table& t, std::string_view content) {
         start = end + 1;
         ++lineNumber;
         if (line.empty()) continue;
+        const std::string where = "GuidMapper.Error " + source + ", line " + std::to_string(lineNumber) + ": ";
         // A malformed line is skipped rather than ending the read: the rest of the table stays usable and the table
         // still counts as read, so lookups don't fail again and again.
         if (line.size() < GuidMapper::GuidLength) {
-            engine::Debug::LogError("GuidMapper.Error line " + std::to_string(lineNumber) + " is shorter than " +
-                                    std::to_string(GuidMapper::GuidLength) +
+            engine::Debug::LogError(where + "shorter than " + std::to_string(GuidMapper::GuidLength) +
                                     " characters, skipped : " + std::string(line));
             continue;
         }
         std::string guid(line.substr(0, GuidMapper::GuidLength));
         std::string path(line.substr(GuidMapper::GuidLength));
         auto [it, added] = t.GuidMap.try_emplace(guid, path);
-        if (!added) {
-            engine::Debug::LogError("GuidMapper.Error guid " + guid + " is listed twice, line " +
-                                    std::to_string(lineNumber) + " skipped (keeping " + it->second + ") : " + path);
-        }
+        if (!added)
+            engine::Debug::LogError(where + "guid " + guid + " is listed twice, skipped (keeping " + it->second +
+                                    ") : " + path);
     }
 }
 
@@ -91,13 +94,13 @@ void GuidMapper::Parse() {
         t._isParsed = true;
         return;
     }
-    ParseContent(content);
+    ParseContent(content, path);
 }
 
-void GuidMapper::ParseContent(std::string_view content) {
+void GuidMapper::ParseContent(std::string_view content, const std::string& source) {
     Table& t = table();
     if (t._isParsed) return;
-    AddEntries(t, content);
+    AddEntries(t, content, source);
     t._isParsed = true;
 }
 

@@ -23,7 +23,11 @@ public:
 
 private:
     static Ref<T> Load() {
-        if (Ref<T> asset = Resources::Load<T>(AssetName())) return asset;
+        if (Ref<T> asset = Resources::Load<T>(AssetName())) {
+            // The instance exists to the end of the run: the holder is a root that unloading never frees.
+            asset->KeepLoaded();
+            return asset;
+        }
         Debug::LogError("Can't find resource of " + std::string(AssetName()));
         return DataAsset::Create<T>();
     }

@@ -28,8 +28,9 @@ void SessionManager::OnApplicationPause(bool paused) {
     if (paused) {
         RememberIngameTime();
         _isPaused = true;
-    } else {
-        // The time in the background is not play time: measure again from now.
+    } else if (_isPaused) {
+        // The time in the background is not play time: measure again from now. A resume with no pause before it (the
+        // engine sends one at launch) changes nothing, so the time not yet recorded still counts.
         _isPaused = false;
         _lastWroteTime = Time::realtimeSinceStartupAsDouble();
     }

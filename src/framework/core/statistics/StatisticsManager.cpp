@@ -82,7 +82,8 @@ void StatisticsManager::FillFromSavedPosition() {
 }
 
 StatisticsManager::LevelsProgressMap StatisticsManager::LevelsProgress() const {
-    return SaveFiles::Load<LevelsProgressMap>(kLevelsProgress, LevelsProgressMap{});
+    // Entry by entry, so one damaged entry does not cost the others (the next save would erase them).
+    return SaveFiles::LoadEntries<CommonLevelSaveInfo>(kLevelsProgress);
 }
 
 void StatisticsManager::SetLevelsProgress(const LevelsProgressMap& value) {

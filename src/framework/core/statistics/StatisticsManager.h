@@ -24,7 +24,8 @@ public:
 
     void Initialize() override;
 
-    // --- Level progress of the common-level form.
+    // --- Level progress of the common-level form. An entry that does not read is skipped with an error; the others
+    // are kept.
     LevelsProgressMap LevelsProgress() const;
     void SetLevelsProgress(const LevelsProgressMap& value);
     // A completed level keeps its best progress: the new entry replaces it only when its progress is higher. An

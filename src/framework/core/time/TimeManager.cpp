@@ -60,11 +60,13 @@ void TimeManager::StopAll() {
 
 void TimeManager::Set(float scale) {
     Time::SetTimeScale(scale);
-    // At 0 no physics step runs, so both steps keep their last values; scaling from the bases (not from the old
-    // values) brings them back exactly once the scale is non-zero again.
-    if (scale > 0) {
-        Time::SetFixedDeltaTime(_fixedDeltaTime * scale);
-        Time::SetMaximumDeltaTime(_maximumDeltaTime * scale);
+    // The steps follow the scale the engine applies (it clamps), not the one asked for. At 0 no physics step runs,
+    // so both steps keep their last values; scaling from the bases (not from the old values) brings them back
+    // exactly once the scale is non-zero again.
+    const float applied = Time::timeScale();
+    if (applied > 0) {
+        Time::SetFixedDeltaTime(_fixedDeltaTime * applied);
+        Time::SetMaximumDeltaTime(_maximumDeltaTime * applied);
     }
 }
 
