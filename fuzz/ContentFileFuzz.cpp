@@ -1,4 +1,7 @@
-// Arbitrary bytes as a template, data asset or scene file: the loader must log what is wrong and go on, never crash.
+// Arbitrary bytes as a template, a data asset and a scene file: the loader must log what is wrong and go on, never
+// crash. The engine's own components are linked in whole, so content may name any of them (a mesh collider's
+// geometry, a joint's break force) and the scene is stepped once with them in it. The repository's content files are
+// the seeds (scripts/fuzz), so each input is loaded as every kind: a file carries no mark of its kind.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
+#include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 
 namespace {
@@ -113,21 +117,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::MemoryResources& memory = *resources;
     engine::Engine::Instance().SetResources(std::move(resources));
 
-    if (size == 0) return 0;
-    // The first byte picks the kind of file; the rest is its text.
-    std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::ContentLoader loader(memory);
-    switch (data[0] % 3) {
-        case 0:
-            loader.LoadTemplate(text, "Fuzz.template", "Fuzz");
-            break;
-        case 1:
-            loader.LoadAsset(text, "Fuzz.asset", "Fuzz");
-            break;
-        default:
-            engine::SceneLoader::LoadText(text, "Fuzz.json");
-            engine::Engine::Instance().Step();
-            break;
-    }
+    if (engine::Ref<engine::SceneObject> loaded = loader.LoadTemplate(text, "Fuzz.template", "Fuzz"))
+        engine::Instantiate(*loaded);
+    loader.LoadAsset(text, "Fuzz.asset", "Fuzz");
+    engine::SceneLoader::LoadText(text, "Fuzz.json", engine::LoadSceneMode::Additive);
+    engine::Engine::Instance().Step();
     return 0;
 }

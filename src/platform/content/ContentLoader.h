@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class Component;
-
 // Builds data assets, object templates and scene hierarchies from the JSON of content files (the format is in
 // content/README.md). Bad content never stops a load: each fault is logged as
 // "<file>: object '<path>'[, component '<Type>'][, field '<field>']: <problem>" and the field keeps its default.
@@ -30,7 +28,7 @@ public:
 
 private:
     struct Build;
-    static void NotifyFieldsWritten(Component& component);
+    static void NotifyFieldsWritten(Object& object);
 
     IResources& resources_;
 };

@@ -1,10 +1,9 @@
 #include "platform/content/FileResources.h"
 
-#include <fstream>
-#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Fields.h"
@@ -15,25 +14,22 @@ namespace engine {
 
 namespace {
 
-bool ReadFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = std::move(text).str();
-    return !in.bad();
+// No file at the path is no resource (null, as for any unknown path); one that can't be read whole is an error.
+bool ReadResource(const std::filesystem::path& file, std::string& text) {
+    std::error_code error;
+    if (file.empty() || !std::filesystem::exists(file, error)) return false;
+    std::string problem;
+    if (ReadContentFile(file, text, problem)) return true;
+    Debug::LogError(file.generic_string() + ": " + problem);
+    return false;
 }
 
 }  // namespace
 
 FileResources::FileResources(std::filesystem::path contentDirectory) : contentDirectory_(std::move(contentDirectory)) {}
 
-std::filesystem::path FileResources::FileFor(std::string_view path, std::string_view extension) const {
-    std::filesystem::path relative{std::string(path)};
-    if (path.empty() || relative.is_absolute() || relative.has_root_name()) return {};
-    for (const auto& part : relative)
-        if (part == "..") return {};
-    return resourcesDirectory() / std::filesystem::path(std::string(path) + std::string(extension));
+std::filesystem::path FileResources::FileFor(const std::string& path, std::string_view extension) const {
+    return resourcesDirectory() / std::filesystem::path(path + std::string(extension));
 }
 
 Ref<Object> FileResources::Cached(const std::map<std::string, Entry, std::less<>>& cache, std::string_view path) const {
@@ -44,34 +40,39 @@ Ref<Object> FileResources::Cached(const std::map<std::string, Entry, std::less<>
     return object && !object->IsDestroyRequested() ? it->second.object : nullptr;
 }
 
-bool FileResources::IsLoaded(std::string_view path) const {
+bool FileResources::IsLoaded(std::string_view requested) const {
+    const std::string path = NormalizeResourcePath(requested);
     return Cached(assets_, path) || Cached(templates_, path);
 }
 
-Ref<DataAsset> FileResources::LoadAsset(std::string_view path, const TypeInfo& type) {
+Ref<DataAsset> FileResources::LoadAsset(std::string_view requested, const TypeInfo& type) {
+    const std::string path = NormalizeResourcePath(requested);
+    if (path.empty()) return nullptr;
     Ref<Object> cached = Cached(assets_, path);
     if (!cached) {
         std::filesystem::path file = FileFor(path, kAssetExtension);
         std::string text;
-        if (file.empty() || !ReadFile(file, text)) return nullptr;
+        if (!ReadResource(file, text)) return nullptr;
         ContentLoader loader(*this);
         Ref<DataAsset> asset = loader.LoadAsset(text, file.generic_string(), path);
         if (!asset) return nullptr;
-        assets_[std::string(path)] = Entry{Ref<Object>(asset.Get()), false};
+        assets_[path] = Entry{Ref<Object>(asset.Get()), false};
         cached = Ref<Object>(asset.Get());
     }
     auto* asset = static_cast<DataAsset*>(cached.Get());
     return asset->GetType().IsA(type) ? Ref<DataAsset>(asset) : nullptr;
 }
 
-Ref<SceneObject> FileResources::LoadTemplate(std::string_view path) {
+Ref<SceneObject> FileResources::LoadTemplate(std::string_view requested) {
+    const std::string path = NormalizeResourcePath(requested);
+    if (path.empty()) return nullptr;
     if (Ref<Object> cached = Cached(templates_, path)) return Ref<SceneObject>(static_cast<SceneObject*>(cached.Get()));
     std::filesystem::path file = FileFor(path, kTemplateExtension);
     std::string text;
-    if (file.empty() || !ReadFile(file, text)) return nullptr;
+    if (!ReadResource(file, text)) return nullptr;
     ContentLoader loader(*this);
     Ref<SceneObject> root = loader.LoadTemplate(text, file.generic_string(), path);
-    if (root) templates_[std::string(path)] = Entry{Ref<Object>(root.Get()), true};
+    if (root) templates_[path] = Entry{Ref<Object>(root.Get()), true};
     return root;
 }
 

@@ -11,7 +11,8 @@ namespace engine {
 
 // Serves the content folder's Resources/: data assets from "<path>.asset", templates from "<path>.template" (JSON,
 // content/README.md). Each is loaded once and cached: loading a path again gives the same object until it is
-// unloaded or destroyed.
+// unloaded or destroyed. Paths are normalized first ("Levels/./X" is "Levels/X"); one that could leave the folder
+// or holds a NUL byte gives null.
 class FileResources final : public IResources {
 public:
     static constexpr std::string_view kAssetExtension = ".asset";
@@ -38,8 +39,8 @@ private:
         bool isTemplate = false;
     };
 
-    // Empty when the path could reach outside the resources folder.
-    std::filesystem::path FileFor(std::string_view path, std::string_view extension) const;
+    // `path` is normalized (NormalizeResourcePath), so it can't reach outside the resources folder.
+    std::filesystem::path FileFor(const std::string& path, std::string_view extension) const;
     Ref<Object> Cached(const std::map<std::string, Entry, std::less<>>& cache, std::string_view path) const;
 
     std::filesystem::path contentDirectory_;

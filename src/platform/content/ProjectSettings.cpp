@@ -1,10 +1,6 @@
 #include "platform/content/ProjectSettings.h"
 
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
-
+#include "platform/content/ContentFile.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Layers.h"
 
@@ -12,19 +8,26 @@ namespace engine {
 
 using Json = nlohmann::json;
 
+namespace {
+
+// An index as written when it is a number (a plain number can't nest), else what kind of value it is.
+std::string Describe(const Json& index) {
+    return index.is_number() ? index.dump() : DescribeJson(index);
+}
+
+}  // namespace
+
 bool ProjectSettings::Load(const std::filesystem::path& contentDirectory) {
     return LoadLayers(contentDirectory / "Settings" / "Layers.json");
 }
 
 bool ProjectSettings::LoadLayers(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(file.generic_string() + ": can't read the layer settings");
+    std::string text, problem;
+    if (!ReadContentFile(file, text, problem)) {
+        Debug::LogError(file.generic_string() + ": can't read the layer settings: " + problem);
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ApplyLayers(text.str(), file.generic_string());
+    return ApplyLayers(text, file.generic_string());
 }
 
 bool ProjectSettings::ApplyLayers(std::string_view text, std::string_view file) {
@@ -34,13 +37,9 @@ bool ProjectSettings::ApplyLayers(std::string_view text, std::string_view file) 
         ok = false;
     };
     Json doc;
-    try {
-        doc = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::exception& e) {
-        std::string what = e.what();
-        size_t tag = what.find("] ");
-        if (what.rfind("[json.exception.", 0) == 0 && tag != std::string::npos) what = what.substr(tag + 2);
-        error("bad JSON: " + what);
+    std::string problem;
+    if (!ParseContentJson(text, doc, problem)) {
+        error(problem);
         return false;
     }
     if (!doc.is_object()) {
@@ -63,7 +62,7 @@ bool ProjectSettings::ApplyLayers(std::string_view text, std::string_view file) 
                                !(index.is_number_unsigned() && index.get<uint64_t>() > 31) &&
                                index.get<int64_t>() >= 0 && index.get<int64_t>() < Layers::kCount;
                 if (name.empty() || !inRange) {
-                    error("layer '" + name + "': the index must be an integer from 0 to 31, got " + index.dump());
+                    error("layer '" + name + "': the index must be an integer from 0 to 31, got " + Describe(index));
                     continue;
                 }
                 int layer = static_cast<int>(index.get<int64_t>());
@@ -84,7 +83,7 @@ bool ProjectSettings::ApplyLayers(std::string_view text, std::string_view file) 
         }
         for (const Json& pair : *pairs) {
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
-                error("an ignoreCollisions entry must be [layer name, layer name or \"*\"], got " + pair.dump());
+                error("an ignoreCollisions entry must be [layer name, layer name or \"*\"], got " + DescribeJson(pair));
                 continue;
             }
             const std::string& a = pair[0].get_ref<const std::string&>();

@@ -1,8 +1,6 @@
 #include "platform/content/SceneLoader.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/content/ContentFile.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -12,14 +10,12 @@
 namespace engine {
 
 std::vector<Ref<SceneObject>> SceneLoader::Load(const std::filesystem::path& file, LoadSceneMode mode) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Debug::LogError(file.generic_string() + ": can't read the scene file");
+    std::string text, problem;
+    if (!ReadContentFile(file, text, problem)) {
+        Debug::LogError(file.generic_string() + ": can't read the scene file: " + problem);
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadText(text.str(), file.generic_string(), mode);
+    return LoadText(text, file.generic_string(), mode);
 }
 
 std::vector<Ref<SceneObject>> SceneLoader::LoadText(std::string_view text, std::string_view file, LoadSceneMode mode) {

@@ -29,6 +29,10 @@ public:
 
 protected:
     DataAsset() = default;
+
+    friend class ContentLoader;  // writes fields of loaded assets, then calls AfterFieldsWritten
+    // Called after the engine wrote this asset's fields directly (a content load).
+    virtual void AfterFieldsWritten() {}
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ void BoxCollider::SetSize(const Vector3& size) {
     ShapeChanged();
 }
 
+void BoxCollider::AfterFieldsWritten() {
+    size_ = Abs(size_);
+    Collider::AfterFieldsWritten();
+}
+
 Vector3 BoxCollider::scaledHalfExtents() const {
     return Vector3::Scale(size_, shapeScale()) * 0.5f;
 }

@@ -13,7 +13,7 @@ public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
     const Vector3& size() const { return size_; }
-    // Negative components count as their magnitude.
+    // Negative components count as their magnitude (also from content).
     void SetSize(const Vector3& size);
 
     // The world half extents the shape is built with.
@@ -24,6 +24,8 @@ public:
 protected:
     Bounds ComputeBounds() const override;
     Vector3 ComputeClosestPoint(const Vector3& position) const override;
+
+    void AfterFieldsWritten() override;
 
 private:
     Vector3 center_ = Vector3::zero();

@@ -4,12 +4,20 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
+
+namespace {
+
+std::string DirectionRule(int direction) {
+    return direction >= 0 && direction <= 2 ? std::string() : std::to_string(direction) + " is not 0, 1 or 2";
+}
+
+}  // namespace
 
 void CapsuleCollider::SetCenter(const Vector3& center) {
     center_ = center;
@@ -17,23 +25,19 @@ void CapsuleCollider::SetCenter(const Vector3& center) {
 }
 
 void CapsuleCollider::SetRadius(float radius) {
-    if (std::isnan(radius)) return;
+    if (!AcceptsField(*this, "radius", radius, FieldRules::NotNaN)) return;
     radius_ = std::fabs(radius);
     ShapeChanged();
 }
 
 void CapsuleCollider::SetHeight(float height) {
-    if (std::isnan(height)) return;
+    if (!AcceptsField(*this, "height", height, FieldRules::NotNaN)) return;
     height_ = std::fabs(height);
     ShapeChanged();
 }
 
 void CapsuleCollider::SetDirection(int direction) {
-    if (direction < 0 || direction > 2) {
-        Debug::LogError("CapsuleCollider on \"" + sceneObject().name() + "\": direction " + std::to_string(direction) +
-                        " is not 0, 1 or 2");
-        return;
-    }
+    if (!AcceptsField(*this, "direction", direction, DirectionRule)) return;
     direction_ = direction;
     ShapeChanged();
 }
@@ -70,7 +74,11 @@ void CapsuleCollider::VisitFields(FieldVisitor& visitor) {
 }
 
 void CapsuleCollider::AfterFieldsWritten() {
-    if (direction_ < 0 || direction_ > 2) direction_ = 1;
+    KeepFieldValid(*this, "radius", radius_, kDefaultRadius, FieldRules::NotNaN);
+    KeepFieldValid(*this, "height", height_, kDefaultHeight, FieldRules::NotNaN);
+    KeepFieldValid(*this, "direction", direction_, kDefaultDirection, DirectionRule);
+    radius_ = std::fabs(radius_);
+    height_ = std::fabs(height_);
     Collider::AfterFieldsWritten();
 }
 

@@ -14,6 +14,7 @@ public:
 
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
+    // Negative sizes count as their magnitude; NaN is an error and the size stays (from content: its default).
     float radius() const { return radius_; }
     void SetRadius(float radius);
     float height() const { return height_; }
@@ -37,10 +38,14 @@ private:
     void AfterFieldsWritten() override;
     void Segment(Vector3& a, Vector3& b) const;
 
+    static constexpr float kDefaultRadius = 0.5f;
+    static constexpr float kDefaultHeight = 2.0f;
+    static constexpr int kDefaultDirection = 1;
+
     Vector3 center_ = Vector3::zero();
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
-    int direction_ = 1;
+    float radius_ = kDefaultRadius;
+    float height_ = kDefaultHeight;
+    int direction_ = kDefaultDirection;
 };
 
 }  // namespace engine

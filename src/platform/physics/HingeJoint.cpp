@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/FieldErrors.h"
 #include "platform/math/Mathf.h"
 #include "platform/physics/detail/PhysicsWorld.h"
 
@@ -28,11 +29,20 @@ void HingeJoint::SetMotor(const JointMotor& motor) {
 }
 
 void HingeJoint::SetSpring(const JointSpring& spring) {
-    auto coefficient = [](float v) { return std::isfinite(v) && v > 0 ? v : 0.0f; };
-    spring_.spring = coefficient(spring.spring);
-    spring_.damper = coefficient(spring.damper);
-    spring_.targetPosition = std::isfinite(spring.targetPosition) ? spring.targetPosition : 0.0f;
+    spring_ = spring;
+    KeepSpringValid();
     // Read by every step, so the joint's frames (and so its angle's zero) are kept.
+}
+
+void HingeJoint::KeepSpringValid() {
+    KeepFieldValid(*this, "spring.spring", spring_.spring, 0.0f, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, "spring.damper", spring_.damper, 0.0f, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, "spring.targetPosition", spring_.targetPosition, 0.0f, FieldRules::Finite);
+}
+
+void HingeJoint::AfterFieldsWritten() {
+    KeepSpringValid();
+    Joint::AfterFieldsWritten();
 }
 
 float HingeJoint::angle() const {

@@ -24,7 +24,7 @@ public:
     bool useSpring() const { return useSpring_; }
     void SetUseSpring(bool use) { useSpring_ = use; }
     const JointSpring& spring() const { return spring_; }
-    // Negative or non-finite coefficients count as 0.
+    // Negative or non-finite coefficients, and a non-finite target, are errors and count as 0 (also from content).
     void SetSpring(const JointSpring& spring);
 
     // Degrees from the built pose; 0 while the joint is not built.
@@ -32,7 +32,12 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void AfterFieldsWritten() override;
+
 private:
+    void KeepSpringValid();
+
     bool useLimits_ = false;
     JointLimits limits_;
     bool useMotor_ = false;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Physics.h"
@@ -49,21 +49,13 @@ void Joint::SetAxis(const Vector3& axis) {
 }
 
 void Joint::SetBreakForce(float force) {
-    if (!(force >= 0)) {
-        Debug::LogError("Joint on \"" + sceneObject().name() + "\": break force " + std::to_string(force) +
-                        " is negative");
-        return;
-    }
+    if (!AcceptsField(*this, "breakForce", force, FieldRules::ZeroOrMore)) return;
     breakForce_ = force;
     Changed();
 }
 
 void Joint::SetBreakTorque(float torque) {
-    if (!(torque >= 0)) {
-        Debug::LogError("Joint on \"" + sceneObject().name() + "\": break torque " + std::to_string(torque) +
-                        " is negative");
-        return;
-    }
+    if (!AcceptsField(*this, "breakTorque", torque, FieldRules::ZeroOrMore)) return;
     breakTorque_ = torque;
     Changed();
 }
@@ -100,6 +92,13 @@ void Joint::OnDisable() {
 
 void Joint::OnDestroy() {
     World().RemoveJoint(*this);
+}
+
+void Joint::AfterFieldsWritten() {
+    constexpr float kUnbreakable = std::numeric_limits<float>::infinity();
+    KeepFieldValid(*this, "breakForce", breakForce_, kUnbreakable, FieldRules::ZeroOrMore);
+    KeepFieldValid(*this, "breakTorque", breakTorque_, kUnbreakable, FieldRules::ZeroOrMore);
+    Changed();
 }
 
 void Joint::Changed() {

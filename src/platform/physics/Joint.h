@@ -33,7 +33,7 @@ public:
     const Vector3& axis() const { return axis_; }
     void SetAxis(const Vector3& axis);
     float breakForce() const { return breakForce_; }
-    // Infinite: unbreakable. Negative or NaN: an error, and the value stays.
+    // Infinite: unbreakable. Negative or NaN: an error, and the value stays (from content: its default).
     void SetBreakForce(float force);
     float breakTorque() const { return breakTorque_; }
     void SetBreakTorque(float torque);
@@ -52,7 +52,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void AfterFieldsWritten() override { Changed(); }
+    void AfterFieldsWritten() override;
 
     // Settings changed: the constraint is built again before the next step.
     void Changed();

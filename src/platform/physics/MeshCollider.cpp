@@ -8,13 +8,28 @@
 
 #include <string>
 
-#include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
 
 namespace engine {
+
+namespace {
+
+// The rule of the geometry, for SetGeometry and content alike: Bullet reads every index unchecked.
+std::string GeometryProblem(const std::vector<Vector3>& vertices, const std::vector<int>& triangles) {
+    if (triangles.size() % 3 != 0)
+        return std::to_string(triangles.size()) + " triangle indices is not a multiple of three";
+    for (int index : triangles)
+        if (index < 0 || index >= static_cast<int>(vertices.size()))
+            return "triangle index " + std::to_string(index) + " is outside the " + std::to_string(vertices.size()) +
+                   " vertices";
+    return {};
+}
+
+}  // namespace
 
 void MeshCollider::SetConvex(bool convex) {
     if (convex == convex_) return;
@@ -23,17 +38,9 @@ void MeshCollider::SetConvex(bool convex) {
 }
 
 void MeshCollider::SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles) {
-    if (triangles.size() % 3 != 0) {
-        Debug::LogError("MeshCollider on \"" + sceneObject().name() + "\": " + std::to_string(triangles.size()) +
-                        " triangle indices is not a multiple of three");
+    if (std::string problem = GeometryProblem(vertices, triangles); !problem.empty()) {
+        FieldErrors::Report(*this, "triangles", problem);
         return;
-    }
-    for (int index : triangles) {
-        if (index < 0 || index >= static_cast<int>(vertices.size())) {
-            Debug::LogError("MeshCollider on \"" + sceneObject().name() + "\": triangle index " +
-                            std::to_string(index) + " is outside the " + std::to_string(vertices.size()) + " vertices");
-            return;
-        }
     }
     vertices_ = std::move(vertices);
     triangles_ = std::move(triangles);
@@ -54,6 +61,21 @@ void MeshCollider::VisitFields(FieldVisitor& visitor) {
     visitor("vertices", vertices_);
     visitor("triangles", triangles_);
     visitor("sharedMesh", sharedMesh_);
+}
+
+void MeshCollider::AfterFieldsWritten() {
+    if (vertices_.empty() && triangles_.empty()) {
+        if (Mesh* mesh = sharedMesh_.Get()) {
+            vertices_ = mesh->vertices();
+            triangles_ = mesh->triangles();
+        }
+    }
+    if (std::string problem = GeometryProblem(vertices_, triangles_); !problem.empty()) {
+        FieldErrors::Report(*this, "triangles", problem);
+        vertices_.clear();
+        triangles_.clear();
+    }
+    Collider::AfterFieldsWritten();
 }
 
 Bounds MeshCollider::ComputeBounds() const {

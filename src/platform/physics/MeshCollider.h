@@ -24,7 +24,7 @@ public:
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<int>& triangles() const { return triangles_; }
     // Indices out of range or a count that is not a multiple of three: an error naming the object, and nothing
-    // changes.
+    // changes. Content is held to the same rule (a bad geometry is its error, and the collider has none).
     void SetGeometry(std::vector<Vector3> vertices, std::vector<int> triangles);
     // Takes the mesh's vertices and triangles now (the collider keeps the handle for reading back).
     void SetSharedMesh(Ref<Mesh> mesh);
@@ -33,6 +33,8 @@ public:
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
+    // Content that names only sharedMesh takes the mesh's geometry, as SetSharedMesh does.
+    void AfterFieldsWritten() override;
     Bounds ComputeBounds() const override;
     Vector3 ComputeClosestPoint(const Vector3& position) const override;
 

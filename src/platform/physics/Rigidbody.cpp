@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -37,11 +37,7 @@ Rigidbody::~Rigidbody() {
 // ---- Mass and settings ----------------------------------------------------------------------------------------
 
 void Rigidbody::SetMass(float mass) {
-    if (!(mass > 0) || !std::isfinite(mass)) {
-        Debug::LogError("Rigidbody on \"" + sceneObject().name() + "\": mass " + std::to_string(mass) +
-                        " is not positive; the mass stays " + std::to_string(mass_));
-        return;
-    }
+    if (!AcceptsField(*this, "mass", mass, FieldRules::FinitePositive)) return;
     mass_ = mass;
     ApplySettings();
 }
@@ -63,11 +59,11 @@ void Rigidbody::SetUseGravity(bool use) {
 }
 
 void Rigidbody::SetDrag(float drag) {
-    if (drag >= 0 && std::isfinite(drag)) drag_ = drag;
+    if (AcceptsField(*this, "drag", drag, FieldRules::FiniteZeroOrMore)) drag_ = drag;
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
-    if (drag >= 0 && std::isfinite(drag)) angularDrag_ = drag;
+    if (AcceptsField(*this, "angularDrag", drag, FieldRules::FiniteZeroOrMore)) angularDrag_ = drag;
 }
 
 void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
@@ -76,11 +72,12 @@ void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
 }
 
 void Rigidbody::SetMaxAngularVelocity(float value) {
-    if (value >= 0) maxAngularVelocity_ = value;
+    if (AcceptsField(*this, "maxAngularVelocity", value, FieldRules::ZeroOrMore)) maxAngularVelocity_ = value;
 }
 
 void Rigidbody::SetMaxDepenetrationVelocity(float value) {
-    if (value >= 0) maxDepenetrationVelocity_ = value;
+    if (AcceptsField(*this, "maxDepenetrationVelocity", value, FieldRules::ZeroOrMore))
+        maxDepenetrationVelocity_ = value;
 }
 
 void Rigidbody::ApplySettings() {
@@ -269,11 +266,15 @@ void Rigidbody::VisitFields(FieldVisitor& visitor) {
 }
 
 void Rigidbody::AfterFieldsWritten() {
-    if (!(mass_ > 0) || !std::isfinite(mass_)) {
-        Debug::LogError("Rigidbody on \"" + sceneObject().name() + "\": mass " + std::to_string(mass_) +
-                        " is not positive; the mass is 1");
-        mass_ = 1;
-    }
+    // The setters' rules, applied to what was written past them.
+    KeepFieldValid(*this, "mass", mass_, kDefaultMass, FieldRules::FinitePositive);
+    KeepFieldValid(*this, "drag", drag_, kDefaultDrag, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, "angularDrag", angularDrag_, kDefaultAngularDrag, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, "maxAngularVelocity", maxAngularVelocity_, kDefaultMaxAngularVelocity,
+                   FieldRules::ZeroOrMore);
+    KeepFieldValid(*this, "maxDepenetrationVelocity", maxDepenetrationVelocity_, kDefaultMaxDepenetrationVelocity,
+                   FieldRules::ZeroOrMore);
+    constraints_ = constraints_ & RigidbodyConstraints::FreezeAll;
     ApplySettings();
 }
 

@@ -25,7 +25,8 @@ public:
 
     // Mass properties
     float mass() const { return mass_; }
-    // Zero, negative or not finite: an error naming the object, and the mass stays.
+    // Zero, negative or not finite: an error naming the object, and the mass stays. Each setting's rule holds for
+    // content too (a bad value is its error, and the setting keeps its default).
     void SetMass(float mass);
     Vector3 worldCenterOfMass() const;
 
@@ -35,11 +36,13 @@ public:
     bool useGravity() const { return useGravity_; }
     void SetUseGravity(bool use);
     float drag() const { return drag_; }
+    // Negative or not finite: an error, and the drag stays (as for angularDrag).
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
     RigidbodyConstraints constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints constraints);
+    // Negative or NaN: an error, and the value stays; infinite is no limit.
     float maxAngularVelocity() const { return maxAngularVelocity_; }
     void SetMaxAngularVelocity(float value);
     float maxDepenetrationVelocity() const { return maxDepenetrationVelocity_; }
@@ -88,14 +91,20 @@ private:
     friend class detail::PhysicsWorld;
     void ApplySettings();
 
-    float mass_ = 1;
+    static constexpr float kDefaultMass = 1;
+    static constexpr float kDefaultDrag = 0;
+    static constexpr float kDefaultAngularDrag = 0.05f;
+    static constexpr float kDefaultMaxAngularVelocity = 7;
+    static constexpr float kDefaultMaxDepenetrationVelocity = 1e10f;
+
+    float mass_ = kDefaultMass;
     bool isKinematic_ = false;
     bool useGravity_ = true;
-    float drag_ = 0;
-    float angularDrag_ = 0.05f;
+    float drag_ = kDefaultDrag;
+    float angularDrag_ = kDefaultAngularDrag;
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
-    float maxAngularVelocity_ = 7;
-    float maxDepenetrationVelocity_ = 1e10f;
+    float maxAngularVelocity_ = kDefaultMaxAngularVelocity;
+    float maxDepenetrationVelocity_ = kDefaultMaxDepenetrationVelocity;
     // Kept while the body is out of the simulation, handed to it when it enters.
     Vector3 velocity_ = Vector3::zero();
     Vector3 angularVelocity_ = Vector3::zero();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Transform.h"
 
@@ -14,7 +15,7 @@ void SphereCollider::SetCenter(const Vector3& center) {
 }
 
 void SphereCollider::SetRadius(float radius) {
-    if (std::isnan(radius)) return;
+    if (!AcceptsField(*this, "radius", radius, FieldRules::NotNaN)) return;
     radius_ = std::fabs(radius);
     ShapeChanged();
 }
@@ -28,6 +29,12 @@ void SphereCollider::VisitFields(FieldVisitor& visitor) {
     Collider::VisitFields(visitor);
     visitor("center", center_);
     visitor("radius", radius_);
+}
+
+void SphereCollider::AfterFieldsWritten() {
+    KeepFieldValid(*this, "radius", radius_, kDefaultRadius, FieldRules::NotNaN);
+    radius_ = std::fabs(radius_);
+    Collider::AfterFieldsWritten();
 }
 
 Bounds SphereCollider::ComputeBounds() const {

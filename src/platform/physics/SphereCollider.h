@@ -13,7 +13,7 @@ public:
     const Vector3& center() const { return center_; }
     void SetCenter(const Vector3& center);
     float radius() const { return radius_; }
-    // Negative radii count as their magnitude.
+    // Negative radii count as their magnitude; NaN is an error and the radius stays (from content: its default).
     void SetRadius(float radius);
 
     // The radius scaled by the largest axis of the lossy scale (a sphere stays a sphere).
@@ -25,9 +25,13 @@ protected:
     Bounds ComputeBounds() const override;
     Vector3 ComputeClosestPoint(const Vector3& position) const override;
 
+    void AfterFieldsWritten() override;
+
 private:
+    static constexpr float kDefaultRadius = 0.5f;
+
     Vector3 center_ = Vector3::zero();
-    float radius_ = 0.5f;
+    float radius_ = kDefaultRadius;
 };
 
 }  // namespace engine

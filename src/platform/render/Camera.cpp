@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/ResetHooks.h"
 #include "platform/core/Transform.h"
@@ -62,20 +63,20 @@ void Camera::OnDisable() {
 }
 
 void Camera::SetFieldOfView(float degrees) {
-    if (std::isnan(degrees)) return;
-    fieldOfView_ = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
+    if (AcceptsField(*this, "fieldOfView", degrees, FieldRules::NotNaN))
+        fieldOfView_ = std::clamp(degrees, kMinFieldOfView, kMaxFieldOfView);
 }
 
 void Camera::SetOrthographicSize(float size) {
-    if (!std::isnan(size)) orthographicSize_ = size;
+    if (AcceptsField(*this, "orthographicSize", size, FieldRules::NotNaN)) orthographicSize_ = size;
 }
 
 void Camera::SetNearClipPlane(float distance) {
-    if (!std::isnan(distance)) nearClipPlane_ = distance;
+    if (AcceptsField(*this, "nearClipPlane", distance, FieldRules::NotNaN)) nearClipPlane_ = distance;
 }
 
 void Camera::SetFarClipPlane(float distance) {
-    if (!std::isnan(distance)) farClipPlane_ = distance;
+    if (AcceptsField(*this, "farClipPlane", distance, FieldRules::NotNaN)) farClipPlane_ = distance;
 }
 
 float Camera::aspect() const {
@@ -198,10 +199,11 @@ void Camera::VisitFields(FieldVisitor& visitor) {
 
 void Camera::AfterFieldsWritten() {
     // Content writes the fields directly: hold them to what the setters allow.
-    fieldOfView_ = std::isnan(fieldOfView_) ? 60.0f : std::clamp(fieldOfView_, kMinFieldOfView, kMaxFieldOfView);
-    if (std::isnan(orthographicSize_)) orthographicSize_ = 5;
-    if (std::isnan(nearClipPlane_)) nearClipPlane_ = 0.3f;
-    if (std::isnan(farClipPlane_)) farClipPlane_ = 1000;
+    KeepFieldValid(*this, "fieldOfView", fieldOfView_, kDefaultFieldOfView, FieldRules::NotNaN);
+    fieldOfView_ = std::clamp(fieldOfView_, kMinFieldOfView, kMaxFieldOfView);
+    KeepFieldValid(*this, "orthographicSize", orthographicSize_, kDefaultOrthographicSize, FieldRules::NotNaN);
+    KeepFieldValid(*this, "nearClipPlane", nearClipPlane_, kDefaultNearClipPlane, FieldRules::NotNaN);
+    KeepFieldValid(*this, "farClipPlane", farClipPlane_, kDefaultFarClipPlane, FieldRules::NotNaN);
 }
 
 }  // namespace engine

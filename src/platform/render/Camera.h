@@ -96,10 +96,15 @@ private:
 
     bool isMain_ = false;
     bool orthographic_ = false;
-    float fieldOfView_ = 60;
-    float orthographicSize_ = 5;
-    float nearClipPlane_ = 0.3f;
-    float farClipPlane_ = 1000;
+    static constexpr float kDefaultFieldOfView = 60;
+    static constexpr float kDefaultOrthographicSize = 5;
+    static constexpr float kDefaultNearClipPlane = 0.3f;
+    static constexpr float kDefaultFarClipPlane = 1000;
+
+    float fieldOfView_ = kDefaultFieldOfView;
+    float orthographicSize_ = kDefaultOrthographicSize;
+    float nearClipPlane_ = kDefaultNearClipPlane;
+    float farClipPlane_ = kDefaultFarClipPlane;
     float aspectOverride_ = 0;  // 0: from the pixel rect
     float depth_ = 0;
     int cullingMask_ = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 
 namespace engine {
@@ -56,16 +57,23 @@ void Material::CopyPropertiesFromMaterial(const Material& other) {
     keywords_ = other.keywords_;
 }
 
+namespace {
+
+std::string RenderQueueRule(int queue) {
+    return queue >= 0 ? std::string() : "render queue " + std::to_string(queue) + " is invalid";
+}
+
+}  // namespace
+
 void Material::SetRenderQueue(int queue) {
-    if (queue == -1) {
-        renderQueue_ = kGeometryQueue;
-        return;
-    }
-    if (queue < 0) {
-        Debug::LogError("Material '" + name() + "': render queue " + std::to_string(queue) + " is invalid.");
-        return;
-    }
-    renderQueue_ = queue;
+    // -1 asks for the shader's own queue.
+    if (queue == -1) queue = kGeometryQueue;
+    if (AcceptsField(*this, "renderQueue", queue, RenderQueueRule)) renderQueue_ = queue;
+}
+
+void Material::AfterFieldsWritten() {
+    if (renderQueue_ == -1) renderQueue_ = kGeometryQueue;
+    KeepFieldValid(*this, "renderQueue", renderQueue_, kGeometryQueue, RenderQueueRule);
 }
 
 bool Material::HasProperty(std::string_view property) const {

@@ -70,6 +70,10 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    // Content is held to SetRenderQueue's rule.
+    void AfterFieldsWritten() override;
+
 private:
     void MissingProperty(std::string_view kind, std::string_view property) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 
 namespace engine {
@@ -61,10 +62,11 @@ int Mesh::HighestIndex() const {
     return highest;
 }
 
-bool Mesh::FitsVertices(size_t count, const char* what) const {
+bool Mesh::FitsVertices(size_t count, const char* field) const {
     if (count == 0 || count == vertices_.size()) return true;
-    Debug::LogError(std::string("Mesh '") + name() + "': " + what + " has " + std::to_string(count) +
-                    " entries but the mesh has " + std::to_string(vertices_.size()) + " vertices; ignored.");
+    FieldErrors::Report(
+        *this, field,
+        std::to_string(count) + " entries but the mesh has " + std::to_string(vertices_.size()) + " vertices");
     return false;
 }
 
@@ -97,21 +99,54 @@ void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
     if (FitsVertices(weights.size(), "boneWeights")) boneWeights_ = std::move(weights);
 }
 
-bool Mesh::CheckTriangles(const std::vector<int>& triangles, const char* what) const {
+bool Mesh::CheckTriangles(const std::vector<int>& triangles, const char* field) const {
     if (triangles.size() % 3 != 0) {
-        Debug::LogError("Mesh '" + name() + "': " + what + " has " + std::to_string(triangles.size()) +
-                        " indices, not a multiple of 3; ignored.");
+        FieldErrors::Report(*this, field, std::to_string(triangles.size()) + " indices, not a multiple of 3");
         return false;
     }
     const int count = vertexCount();
     for (int index : triangles) {
         if (index < 0 || index >= count) {
-            Debug::LogError("Mesh '" + name() + "': " + what + " references vertex " + std::to_string(index) + " of " +
-                            std::to_string(count) + "; ignored.");
+            FieldErrors::Report(*this, field,
+                                "references vertex " + std::to_string(index) + " of " + std::to_string(count));
             return false;
         }
     }
     return true;
+}
+
+bool Mesh::CheckBlendShapeFrame(const std::string& shapeName, const BlendShapeFrame& frame,
+                                const BlendShapeFrame* previous) const {
+    const size_t count = vertices_.size();
+    if (frame.deltaVertices.size() != count || (!frame.deltaNormals.empty() && frame.deltaNormals.size() != count)) {
+        FieldErrors::Report(
+            *this, "blendShapes",
+            "blend shape '" + shapeName + "' needs one delta per vertex (" + std::to_string(count) + ")");
+        return false;
+    }
+    if (previous && !(frame.weight > previous->weight)) {
+        FieldErrors::Report(*this, "blendShapes", "frame weights of blend shape '" + shapeName + "' must rise");
+        return false;
+    }
+    return true;
+}
+
+void Mesh::AfterFieldsWritten() {
+    if (!FitsVertices(normals_.size(), "normals")) normals_.clear();
+    if (!FitsVertices(uv_.size(), "uv")) uv_.clear();
+    if (!FitsVertices(boneWeights_.size(), "boneWeights")) boneWeights_.clear();
+    if (!std::all_of(submeshes_.begin(), submeshes_.end(),
+                     [this](const std::vector<int>& triangles) { return CheckTriangles(triangles, "submeshes"); }))
+        submeshes_.clear();
+    if (submeshes_.empty()) submeshes_.assign(1, {});
+    for (const BlendShape& shape : blendShapes_) {
+        for (size_t i = 0; i < shape.frames.size(); ++i) {
+            if (!CheckBlendShapeFrame(shape.name, shape.frames[i], i > 0 ? &shape.frames[i - 1] : nullptr)) {
+                blendShapes_.clear();
+                return;
+            }
+        }
+    }
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -152,24 +187,15 @@ void Mesh::SetSubMeshCount(int count) {
 
 void Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight, std::vector<Vector3> deltaVertices,
                               std::vector<Vector3> deltaNormals) {
-    const size_t count = vertices_.size();
-    if (deltaVertices.size() != count || (!deltaNormals.empty() && deltaNormals.size() != count)) {
-        Debug::LogError("Mesh '" + name() + "': blend shape '" + shapeName + "' needs one delta per vertex (" +
-                        std::to_string(count) + "); ignored.");
-        return;
-    }
     BlendShapeFrame frame{frameWeight, std::move(deltaVertices), std::move(deltaNormals)};
     const int index = GetBlendShapeIndex(shapeName);
-    if (index < 0) {
+    auto* frames = index < 0 ? nullptr : &blendShapes_[static_cast<size_t>(index)].frames;
+    const BlendShapeFrame* previous = frames && !frames->empty() ? &frames->back() : nullptr;
+    if (!CheckBlendShapeFrame(shapeName, frame, previous)) return;
+    if (frames)
+        frames->push_back(std::move(frame));
+    else
         blendShapes_.push_back(BlendShape{shapeName, {std::move(frame)}});
-        return;
-    }
-    auto& frames = blendShapes_[static_cast<size_t>(index)].frames;
-    if (!frames.empty() && frameWeight <= frames.back().weight) {
-        Debug::LogError("Mesh '" + name() + "': frame weights of blend shape '" + shapeName + "' must rise; ignored.");
-        return;
-    }
-    frames.push_back(std::move(frame));
 }
 
 int Mesh::GetBlendShapeIndex(const std::string& shapeName) const {

@@ -112,10 +112,17 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    // Content is held to the setters' rules: a list that breaks one is that field's error and is left empty.
+    void AfterFieldsWritten() override;
+
 private:
-    bool CheckTriangles(const std::vector<int>& triangles, const char* what) const;
+    // The setters' rules, each reported as an error of `field` when broken.
+    bool CheckTriangles(const std::vector<int>& triangles, const char* field) const;
+    bool FitsVertices(size_t count, const char* field) const;
+    bool CheckBlendShapeFrame(const std::string& shapeName, const BlendShapeFrame& frame,
+                              const BlendShapeFrame* previous) const;
     int HighestIndex() const;
-    bool FitsVertices(size_t count, const char* what) const;
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Debug.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
@@ -12,11 +13,12 @@
 namespace engine {
 
 void TrailRenderer::SetTime(float seconds) {
-    if (!std::isnan(seconds)) time_ = seconds;
+    if (AcceptsField(*this, "time", seconds, FieldRules::NotNaN)) time_ = seconds;
 }
 
 void TrailRenderer::SetMinVertexDistance(float distance) {
-    if (!std::isnan(distance)) minVertexDistance_ = std::max(0.0f, distance);
+    if (AcceptsField(*this, "minVertexDistance", distance, FieldRules::NotNaN))
+        minVertexDistance_ = std::max(0.0f, distance);
 }
 
 void TrailRenderer::AddPosition(const Vector3& position) {
@@ -66,8 +68,9 @@ void TrailRenderer::VisitFields(FieldVisitor& visitor) {
 }
 
 void TrailRenderer::AfterFieldsWritten() {
-    if (std::isnan(time_)) time_ = 5;
-    if (!(minVertexDistance_ >= 0)) minVertexDistance_ = 0.1f;
+    KeepFieldValid(*this, "time", time_, kDefaultTime, FieldRules::NotNaN);
+    KeepFieldValid(*this, "minVertexDistance", minVertexDistance_, kDefaultMinVertexDistance, FieldRules::NotNaN);
+    minVertexDistance_ = std::max(0.0f, minVertexDistance_);
 }
 
 }  // namespace engine

@@ -54,9 +54,12 @@ private:
 
     void DropExpired(double now);
 
-    float time_ = 5;
+    static constexpr float kDefaultTime = 5;
+    static constexpr float kDefaultMinVertexDistance = 0.1f;
+
+    float time_ = kDefaultTime;
     bool emitting_ = true;
-    float minVertexDistance_ = 0.1f;
+    float minVertexDistance_ = kDefaultMinVertexDistance;
     float widthMultiplier_ = 1;
     std::vector<Point> points_;
     Vector3 last_;

@@ -12,12 +12,6 @@ using engine::ContentLoader;
 using engine::LogType;
 using engine::SceneObject;
 
-// The root "Test" with an AllFields given these fields; a child "Body" with a spinner and an empty child "Empty".
-std::string WithFields(const std::string& fields) {
-    return R"({"components": [{"type": "AllFields", "fields": )" + fields + R"(}],
-               "children": [{"name": "Body", "components": [{"type": "ExampleSpinner"}]}, {"name": "Empty"}]})";
-}
-
 struct ErrorCase {
     const char* name;
     bool asset;  // the text is a data asset file, else a template file
@@ -59,7 +53,17 @@ TEST_F(ContentErrorsTest, EachFaultIsNamedWithFileObjectAndField) {
          at + "'_unnamed': this enum has no names: give its integer value, not 'First'"},
         {"short vector", false, WithFields(R"({"_v3": [1, 2]})"), at + "'_v3': expected a Vector3, got an array"},
         {"vector with a stray key", false, WithFields(R"({"_v2": {"x": 1, "y": 2, "q": 3}})"),
-         at + "'_v2': expected a Vector2, got an object"},
+         at + "'_v2': expected a Vector2: unknown component 'q'"},
+        {"vector with a bad element", false, WithFields(R"({"_v3": [1, "2", 3]})"),
+         at + "'_v3': expected a Vector3: element 1 (y) is a string, not a number"},
+        {"vector with a bad named element", false, WithFields(R"({"_v3": {"x": 1, "y": 2, "z": null}})"),
+         at + "'_v3': expected a Vector3: 'z' is null, not a number"},
+        {"number beyond a double", false, WithFields(R"({"_double": 1e400})"),
+         at + "'_double': the number 1e400 at line 1, column 61 is out of range"},
+        {"NUL byte in an object path", false, WithFields(R"({"_object": "Body\u0000/Empty"})"),
+         at + "'_object': broken reference: an object path can't hold a NUL byte"},
+        {"NUL byte in a resource path", false, WithFields(R"({"_settings": {"asset": "Other\u0000.template"}})"),
+         at + "'_settings': broken reference: a resource path can't hold a NUL byte"},
         {"bad hex colour", false, WithFields(R"({"_color": "#12"})"), at + "'_color': expected a Color, got a string"},
         {"euler with a fourth angle", false, WithFields(R"({"_rotation": {"euler": [1, 2, 3, 4]}})"),
          at + "'_rotation': expected a Quaternion, got an object"},

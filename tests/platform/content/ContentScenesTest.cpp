@@ -90,8 +90,8 @@ TEST_F(ContentScenesTest, BadLayerSettingsAreNamedAndSkipped) {
     EXPECT_TRUE(log.Contains("Layers.json: layer 'Lava': the index must be an integer from 0 to 31, got 40"));
     EXPECT_TRUE(log.Contains("Layers.json: layer 'Mud': index 0 is already 'Default'"));
     EXPECT_TRUE(log.Contains("Layers.json: ignoreCollisions: unknown layer 'Sky'"));
-    EXPECT_TRUE(log.Contains(
-        "Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got [\"Rock\"]"));
+    EXPECT_TRUE(
+        log.Contains("Layers.json: an ignoreCollisions entry must be [layer name, layer name or \"*\"], got an array"));
     EXPECT_EQ(log.Count(engine::LogType::Error), 5u);
     EXPECT_EQ(Layers::NameToLayer("Rock"), 7);
     EXPECT_EQ(Layers::NameToLayer("Water"), -1);  // the file gives the whole table

@@ -188,6 +188,12 @@ inline std::filesystem::path RepositoryContent() {
 }
 
 // A fresh content folder in a temporary directory, served by a FileResources installed in the engine.
+// The root "Test" with an AllFields given these fields; a child "Body" with a spinner and an empty child "Empty".
+inline std::string WithFields(const std::string& fields) {
+    return R"({"components": [{"type": "AllFields", "fields": )" + fields + R"(}],
+               "children": [{"name": "Body", "components": [{"type": "ExampleSpinner"}]}, {"name": "Empty"}]})";
+}
+
 class ContentTest : public test::EngineTest {
 protected:
     void SetUp() override {

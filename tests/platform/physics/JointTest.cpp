@@ -87,6 +87,7 @@ HingeJoint& Lever(Rigidbody*& body, float mass, bool gravity) {
 }
 
 TEST_F(JointTest, AHingeSpringPullsTheBodyToItsTargetAngle) {
+    ExpectErrors();
     for (float target : {45.0f, -30.0f, 120.0f}) {
         SCOPED_TRACE(target);
         Rigidbody* body = nullptr;
@@ -111,8 +112,9 @@ TEST_F(JointTest, AHingeSpringPullsTheBodyToItsTargetAngle) {
     EXPECT_NEAR(stiff.angle(), 10, 1);
     EXPECT_TRUE(std::isfinite(body->transform().position().x));
 
-    // Bad coefficients are taken as none; switching the spring off leaves the bar where it is.
+    // Bad coefficients are errors and taken as none.
     stiff.SetSpring({-5, std::nanf(""), std::numeric_limits<float>::infinity()});
+    EXPECT_EQ(log.Count(LogType::Error, "bar"), 3u);
     EXPECT_EQ(stiff.spring().spring, 0);
     EXPECT_EQ(stiff.spring().damper, 0);
     EXPECT_EQ(stiff.spring().targetPosition, 0);
