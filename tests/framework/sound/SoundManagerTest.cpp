@@ -3,7 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/sound/PlaySoundScript.h"
 #include "framework/sound/SoundFixture.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace game {
@@ -258,6 +261,63 @@ TEST_F(SoundManagerTest, ASavedSwitchOfTheWrongTypeReadsItsDefault) {
     EXPECT_TRUE(Manager().IsAudioEnabled());
     EXPECT_GE(log.Count(engine::LogType::Error) + log.Count(engine::LogType::Warning), 2u);
     EXPECT_TRUE(Manager().PlaySfx("shot"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The script plays its effect at every entry into its state, not while the state runs.
+TEST_F(SoundManagerTest, PlaySoundScriptPlaysItsEffectOnEachEntryIntoItsState) {
+    using namespace engine;
+    Build();
+    Ref<AnimationClip> clip = DataAsset::Create<AnimationClip>();
+    clip->SetLength(1);
+    Ref<PlaySoundScript> script = DataAsset::Create<PlaySoundScript>();
+    script->_sound = "shot";
+    Ref<AnimatorController> controller = DataAsset::Create<AnimatorController>();
+    controller->parameters() = {{"Fire", AnimatorControllerParameterType::Trigger}};
+    auto state = [&clip](const std::string& name, AnimatorStateTransition leave) {
+        AnimatorState s;
+        s.name = name;
+        s.motion = clip;
+        s.transitions = {std::move(leave)};
+        return s;
+    };
+    AnimatorStateTransition onFire;
+    onFire.destination = "Fire";
+    onFire.conditions = {{AnimatorConditionMode::If, "Fire", 0}};
+    AnimatorStateTransition atEnd;
+    atEnd.destination = "Idle";
+    atEnd.hasExitTime = true;
+    AnimatorState idle = state("Idle", onFire);
+    AnimatorState fire = state("Fire", atEnd);
+    fire.behaviours = {script};
+    AnimatorControllerLayer layer;
+    layer.states = {idle, fire};
+    controller->layers() = {layer};
+    Animator* animator = SceneObject::Create("Gun")->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(controller.Get());
+    Step(2);
+
+    auto playing = [this] {
+        int count = 0;
+        for (const Ref<AudioSourceUnit>& unit : pool->SfxUnits())
+            if (!unit->IsFree() && unit->AudioSource()->clip()->name() == "shot") ++count;
+        return count;
+    };
+    EXPECT_EQ(playing(), 0);
+    animator->SetTrigger("Fire");
+    Step();
+    EXPECT_EQ(playing(), 1);
+    Step(10);
+    EXPECT_EQ(playing(), 1) << "one sound per entry";
+    Step(60);  // back to Idle, the shot ended
+    animator->SetTrigger("Fire");
+    Step();
+    EXPECT_EQ(playing(), 1);
 }
 
 }  // namespace
