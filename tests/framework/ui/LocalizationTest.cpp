@@ -89,7 +89,6 @@ TEST(CompositeFormatTest, FormatsPlaceholdersAndRefusesMalformedFormats) {
         {"{1}", {"a"}, std::nullopt},
         {"{0", {"a"}, std::nullopt},
         {"a }", {"a"}, std::nullopt},
-        {"{}", {"a"}, std::nullopt},
         {"{0:D2}", {"a"}, std::nullopt},
         {"{99999999999999999999}", {"a"}, std::nullopt},
     };

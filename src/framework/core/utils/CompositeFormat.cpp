@@ -1,43 +1,20 @@
 #include "framework/core/utils/CompositeFormat.h"
 
+#include <fmt/args.h>
+#include <fmt/format.h>
+
 #include "platform/core/Debug.h"
 
 namespace game {
 
 std::optional<std::string> CompositeFormat::TryFormat(std::string_view format, const std::vector<std::string>& values) {
-    std::string out;
-    out.reserve(format.size());
-    for (size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c == '}') {
-            if (i + 1 >= format.size() || format[i + 1] != '}') return std::nullopt;
-            out += '}';
-            ++i;
-            continue;
-        }
-        if (c != '{') {
-            out += c;
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '{') {
-            out += '{';
-            ++i;
-            continue;
-        }
-        size_t j = i + 1;
-        size_t index = 0;
-        bool hasDigit = false;
-        // Six digits bound the index far above any value list while keeping the arithmetic in range.
-        while (j < format.size() && format[j] >= '0' && format[j] <= '9' && j - i <= 6) {
-            index = index * 10 + static_cast<size_t>(format[j] - '0');
-            hasDigit = true;
-            ++j;
-        }
-        if (!hasDigit || j >= format.size() || format[j] != '}' || index >= values.size()) return std::nullopt;
-        out += values[index];
-        i = j;
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (const std::string& value : values) args.push_back(value);
+    try {
+        return fmt::vformat(format, args);
+    } catch (const fmt::format_error&) {
+        return std::nullopt;
     }
-    return out;
 }
 
 std::string CompositeFormat::FormatOrKeep(std::string_view format, const std::vector<std::string>& values,

@@ -6,7 +6,7 @@
 
 namespace game {
 
-// Switches an image's colour (bit 1 of the type), its sprite (bit 2), or both.
+// Switches an image's colour (bit 1 of the type), its sprite (bit 2), or both (content writes 3).
 class SwitchableUiImageElement : public SwitchableUiElementBase {
     ENGINE_TYPE(SwitchableUiImageElement, SwitchableUiElementBase)
 
@@ -34,5 +34,5 @@ private:
 
 template <>
 struct engine::EnumNames<game::SwitchableUiImageElement::SwitchType> {
-    static constexpr EnumValue values[] = {{"None", 0}, {"Color", 1}, {"Sprite", 2}, {"ColorAndSprite", 3}};
+    static constexpr EnumValue values[] = {{"None", 0}, {"Color", 1}, {"Sprite", 2}};
 };

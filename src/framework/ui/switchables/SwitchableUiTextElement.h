@@ -7,7 +7,7 @@
 
 namespace game {
 
-// Switches a text's colour (bit 1 of the type), its string (bit 2), or both.
+// Switches a text's colour (bit 1 of the type), its string (bit 2), or both (content writes 3).
 class SwitchableUiTextElement : public SwitchableUiElementBase {
     ENGINE_TYPE(SwitchableUiTextElement, SwitchableUiElementBase)
 
@@ -34,5 +34,5 @@ private:
 
 template <>
 struct engine::EnumNames<game::SwitchableUiTextElement::SwitchType> {
-    static constexpr EnumValue values[] = {{"None", 0}, {"Color", 1}, {"Text", 2}, {"ColorAndText", 3}};
+    static constexpr EnumValue values[] = {{"None", 0}, {"Color", 1}, {"Text", 2}};
 };
