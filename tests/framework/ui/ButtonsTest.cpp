@@ -114,15 +114,23 @@ TEST_F(ButtonsTest, ButtonBaseClicksOnlyWhileItsScreenIsShown) {
 }
 
 TEST_F(ButtonsTest, ClickListenerSendsItsKeyWhileEnabled) {
+    hudButton->sceneObject().SetActive(false);
     auto* listener = hudButton->sceneObject().AddComponent<ButtonClickListener>();
     uitest::SetField(*listener, "_key", std::string("Play"));
     uitest::SetField(*listener, "_button", Ref<engine::Button>(hudButton));
-    listener->SetEnabled(false);
-    listener->SetEnabled(true);
+    hudButton->sceneObject().SetActive(true);
     TapButton();
     listener->SetEnabled(false);
     TapButton();
     EXPECT_EQ(hub->keys, Strings{"Play"});
+}
+
+TEST_F(ButtonsTest, AButtonWithoutItsButtonSaysSo) {
+    ExpectErrors();
+    auto* button = SceneObject::Create("Orphan", &hud->transform())->AddComponent<CountingButton>();
+    button->Create();
+    button->Show();
+    EXPECT_EQ(log.Count(engine::LogType::Error, "CountingButton on 'Orphan': field 'button' is empty"), 1u);
 }
 
 TEST_F(ButtonsTest, ChangeGameStateButtonSetsItsStateWhileShown) {

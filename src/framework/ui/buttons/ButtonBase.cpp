@@ -1,5 +1,7 @@
 #include "framework/ui/buttons/ButtonBase.h"
 
+#include "framework/ui/RequiredField.h"
+
 namespace game {
 
 void ButtonBase::Create() {
@@ -7,7 +9,7 @@ void ButtonBase::Create() {
 }
 
 void ButtonBase::Show() {
-    if (button) button->onClick().Add(this, &ButtonBase::Click);
+    if (RequiredField(*this, button, "button")) button->onClick().Add(this, &ButtonBase::Click);
 }
 
 void ButtonBase::Hide() {

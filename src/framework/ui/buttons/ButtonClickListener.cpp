@@ -1,11 +1,13 @@
 #include "framework/ui/buttons/ButtonClickListener.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/core/events/EventsManager.h"
 
 namespace game {
 
 void ButtonClickListener::OnEnable() {
-    if (_button) _button->onClick().Add(this, &ButtonClickListener::OnClick);
+    if (RequiredField(*this, _button, "_button")) _button->onClick().Add(this, &ButtonClickListener::OnClick);
 }
 
 void ButtonClickListener::OnDisable() {

@@ -1,10 +1,13 @@
 #include "framework/ui/buttons/DynamicScaleComponent.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "platform/tween/TransformTweens.h"
 
 namespace game {
 
 void DynamicScaleComponent::Awake() {
+    RequiredField(*this, _targetTransform, "_targetTransform");
     if (_shouldUseAssetSettings && !_scaleAssetSettings) {
         Debug::LogError(
             "DynamicScaleComponent on '" + sceneObject().name() +

@@ -1,8 +1,14 @@
 #include "framework/ui/elements/ImageScaler.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include <cmath>
 
 namespace game {
+
+void ImageScaler::Awake() {
+    if (RequiredField(*this, image, "image")) Refresh();
+}
 
 void ImageScaler::Refresh() {
     if (!image || !image->sprite()) return;

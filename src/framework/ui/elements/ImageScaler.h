@@ -24,7 +24,7 @@ public:
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
-    void Awake() override { Refresh(); }
+    void Awake() override;
 };
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #include "framework/ui/elements/PlayerNameSaver.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/core/startup/TextsSettings.h"
 #include "framework/core/statistics/StatisticsManager.h"
 
 namespace game {
 
 void PlayerNameSaver::Show() {
-    if (!_inputField) return;
+    if (!RequiredField(*this, _inputField, "_inputField")) return;
     _inputField->onValueChanged().Add(this, &PlayerNameSaver::OnValueChanged);
     const std::string name = StatisticsManager::Instance().PlayerName();
     _inputField->SetText(name == DefaultName() ? std::string() : name);

@@ -1,5 +1,7 @@
 #include "framework/ui/elements/UiLevelNumber.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/core/startup/TextsSettings.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/core/utils/CompositeFormat.h"
@@ -11,7 +13,7 @@ int UiLevelNumber::Index() const {
 }
 
 void UiLevelNumber::Show() {
-    if (!_levelText) return;
+    if (!RequiredField(*this, _levelText, "_levelText")) return;
     const std::string where = "UiLevelNumber on '" + sceneObject().name() + "'";
     const std::string format =
         _shouldUseCustomFormat ? _customFormat : TextsSettings::Current(&TextsSettings::LevelFormat, where);

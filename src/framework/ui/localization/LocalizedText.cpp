@@ -1,5 +1,7 @@
 #include "framework/ui/localization/LocalizedText.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/core/utils/CompositeFormat.h"
 
 namespace game {
@@ -10,7 +12,7 @@ void LocalizedText::AddValues(std::vector<std::string> values) {
 }
 
 void LocalizedText::UpdateLocalization() {
-    if (!text) return;
+    if (!RequiredField(*this, text, "text")) return;
     const std::string where = "LocalizedText on '" + sceneObject().name() + "'";
     Ref<LocalizationManager> manager = LocalizationManager::I();
     if (!manager) {

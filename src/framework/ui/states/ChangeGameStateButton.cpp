@@ -1,11 +1,13 @@
 #include "framework/ui/states/ChangeGameStateButton.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/core/states/GameStateManager.h"
 
 namespace game {
 
 void ChangeGameStateButton::Show() {
-    if (_button) _button->onClick().Add(this, &ChangeGameStateButton::OnClick);
+    if (RequiredField(*this, _button, "_button")) _button->onClick().Add(this, &ChangeGameStateButton::OnClick);
 }
 
 void ChangeGameStateButton::Hide() {

@@ -1,5 +1,7 @@
 #include "framework/ui/switchables/SwitchableByInputUiElement.h"
 
+#include "framework/ui/RequiredField.h"
+
 #include "framework/ui/switchables/UiSeams.h"
 
 namespace game {
@@ -25,7 +27,7 @@ void SwitchableByInputUiElement::Hide() {
 }
 
 void SwitchableByInputUiElement::SwitchActivity(bool isActive) {
-    if (_rootObject) _rootObject->SetActive(isActive);
+    if (RequiredField(*this, _rootObject, "_rootObject")) _rootObject->SetActive(isActive);
 }
 
 void SwitchableByInputUiElement::OnPointerDown(Vector2) {

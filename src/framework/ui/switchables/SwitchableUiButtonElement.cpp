@@ -1,9 +1,11 @@
 #include "framework/ui/switchables/SwitchableUiButtonElement.h"
 
+#include "framework/ui/RequiredField.h"
+
 namespace game {
 
 void SwitchableUiButtonElement::SwitchActivity(bool isActive) {
-    if (!_button) return;
+    if (!RequiredField(*this, _button, "_button")) return;
     switch (_switchType) {
         case SwitchType::Enabling:
             _button->SetEnabled(isActive);

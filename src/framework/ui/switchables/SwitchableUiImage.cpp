@@ -1,5 +1,7 @@
 #include "framework/ui/switchables/SwitchableUiImage.h"
 
+#include "framework/ui/RequiredField.h"
+
 namespace game {
 
 void SwitchableUiImage::Initialize(std::function<void()> clickCallback, IsActive activeDelegate) {
@@ -9,7 +11,7 @@ void SwitchableUiImage::Initialize(std::function<void()> clickCallback, IsActive
 
 void SwitchableUiImage::Show() {
     RefreshFromQuery();
-    if (_button) _button->onClick().Add(this, &SwitchableUiImage::OnClick);
+    if (RequiredField(*this, _button, "_button")) _button->onClick().Add(this, &SwitchableUiImage::OnClick);
 }
 
 void SwitchableUiImage::Hide() {
@@ -17,7 +19,8 @@ void SwitchableUiImage::Hide() {
 }
 
 void SwitchableUiImage::Refresh(bool isActive) {
-    if (_switchableUiElement) _switchableUiElement->SwitchActivity(isActive);
+    if (RequiredField(*this, _switchableUiElement, "_switchableUiElement"))
+        _switchableUiElement->SwitchActivity(isActive);
 }
 
 void SwitchableUiImage::OnClick() {

@@ -1,5 +1,7 @@
 #include "framework/ui/switchables/SwitchableUiImageElement.h"
 
+#include "framework/ui/RequiredField.h"
+
 namespace game {
 
 void SwitchableUiImageElement::SetupCustomSprites(Ref<engine::Sprite> enableSprite, Ref<engine::Sprite> disableSprite) {
@@ -8,7 +10,7 @@ void SwitchableUiImageElement::SetupCustomSprites(Ref<engine::Sprite> enableSpri
 }
 
 void SwitchableUiImageElement::SwitchActivity(bool isActive) {
-    if (!_image) return;
+    if (!RequiredField(*this, _image, "_image")) return;
     const int bits = static_cast<int>(_type);
     if (bits & static_cast<int>(SwitchType::Color)) _image->SetColor(isActive ? _enableColor : _disableColor);
     if (bits & static_cast<int>(SwitchType::Sprite))

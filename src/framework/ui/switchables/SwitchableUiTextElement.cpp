@@ -1,9 +1,11 @@
 #include "framework/ui/switchables/SwitchableUiTextElement.h"
 
+#include "framework/ui/RequiredField.h"
+
 namespace game {
 
 void SwitchableUiTextElement::SwitchActivity(bool isActive) {
-    if (!_text) return;
+    if (!RequiredField(*this, _text, "_text")) return;
     const int bits = static_cast<int>(_type);
     if (bits & static_cast<int>(SwitchType::Color)) _text->SetColor(isActive ? _enableColor : _disableColor);
     if (bits & static_cast<int>(SwitchType::Text)) _text->SetText(isActive ? _enableText : _disableText);
