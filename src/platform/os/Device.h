@@ -20,6 +20,7 @@ enum class SystemLanguage {
 // Content names languages by these names (the localization tables do).
 template <>
 struct EnumNames<SystemLanguage> {
+    // clang-format off
     static constexpr EnumValue values[] = {
         {"Afrikaans", 0}, {"Arabic", 1}, {"Basque", 2}, {"Belarusian", 3}, {"Bulgarian", 4}, {"Catalan", 5},
         {"Chinese", 6}, {"Czech", 7}, {"Danish", 8}, {"Dutch", 9}, {"English", 10}, {"Estonian", 11}, {"Faroese", 12},
@@ -29,6 +30,7 @@ struct EnumNames<SystemLanguage> {
         {"SerboCroatian", 31}, {"Slovak", 32}, {"Slovenian", 33}, {"Spanish", 34}, {"Swedish", 35}, {"Thai", 36},
         {"Turkish", 37}, {"Ukrainian", 38}, {"Vietnamese", 39}, {"ChineseSimplified", 40}, {"ChineseTraditional", 41},
         {"Unknown", 42}};
+    // clang-format on
 };
 
 // What the device tells the game. Tests and the runner set these; the game only reads them.

@@ -81,16 +81,11 @@ TEST(CompositeFormatTest, FormatsPlaceholdersAndRefusesMalformedFormats) {
         std::optional<std::string> text;
     };
     const std::vector<Row> rows = {
-        {"Level {0}", {"5"}, "Level 5"},
-        {"{1} of {0}, {1}", {"3", "2"}, "2 of 3, 2"},
-        {"{{0}} stays", {"x"}, "{0} stays"},
-        {"no placeholders", {}, "no placeholders"},
-        {"{0}", {}, std::nullopt},
-        {"{1}", {"a"}, std::nullopt},
-        {"{0", {"a"}, std::nullopt},
-        {"a }", {"a"}, std::nullopt},
-        {"{0:D2}", {"a"}, std::nullopt},
-        {"{99999999999999999999}", {"a"}, std::nullopt},
+        {"Level {0}", {"5"}, "Level 5"},     {"{1} of {0}, {1}", {"3", "2"}, "2 of 3, 2"},
+        {"{{0}} stays", {"x"}, "{0} stays"}, {"no placeholders", {}, "no placeholders"},
+        {"{0}", {}, std::nullopt},           {"{1}", {"a"}, std::nullopt},
+        {"{0", {"a"}, std::nullopt},         {"a }", {"a"}, std::nullopt},
+        {"{0:D2}", {"a"}, std::nullopt},     {"{99999999999999999999}", {"a"}, std::nullopt},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.format);
