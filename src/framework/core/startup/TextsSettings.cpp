@@ -1,6 +1,17 @@
 #include "framework/core/startup/TextsSettings.h"
 
+#include "framework/core/startup/GameContainer.h"
+
 namespace game {
+
+std::string TextsSettings::Current(std::string TextsSettings::*text, std::string_view caller) {
+    Ref<GameContainer> container = GameContainer::Instance();
+    if (Ref<TextsSettings> texts = container ? container->TextsSettings() : Ref<TextsSettings>()) return (*texts).*text;
+    std::string fallback = TextsSettings{}.*text;
+    Debug::LogError(std::string(caller) + ": GameContainer has no TextsSettings; the default \"" + fallback +
+                    "\" is used");
+    return fallback;
+}
 
 void TextsSettings::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

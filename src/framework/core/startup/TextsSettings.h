@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/Prelude.h"
 
@@ -26,6 +27,9 @@ public:
     std::string Use = "Use";
     std::string Used = "Used";
     std::string Play = "Play";
+
+    // One text of the container's settings; without them its default, with an error naming the caller.
+    static std::string Current(std::string TextsSettings::*text, std::string_view caller);
 
     void VisitFields(FieldVisitor& v) override;
 };

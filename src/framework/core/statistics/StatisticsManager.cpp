@@ -39,14 +39,7 @@ void SaveInt(const char* key, int value) {
 }
 
 std::string DefaultPlayerName() {
-    Ref<GameContainer> container = GameContainer::Instance();
-    Ref<TextsSettings> texts = container ? container->TextsSettings() : Ref<TextsSettings>();
-    if (!texts) {
-        Debug::LogError(
-            "StatisticsManager: GameContainer has no TextsSettings; the player name defaults to \"Player\"");
-        return TextsSettings{}.PlayerDefaultName;
-    }
-    return texts->PlayerDefaultName;
+    return TextsSettings::Current(&TextsSettings::PlayerDefaultName, "StatisticsManager");
 }
 
 }  // namespace
