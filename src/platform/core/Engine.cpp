@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/animation/Animator.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Debug.h"
 #include "platform/core/ObjectRegistry.h"
@@ -49,6 +50,7 @@ Engine::Engine()
 void Engine::InstallServiceHooks() {
     hooks_.physicsStep = [this](float fixedDelta) { physics_->Step(fixedDelta); };
     hooks_.uiEvents = [] { EventSystem::DispatchFrame(); };
+    hooks_.animation = [] { Animator::UpdateAll(); };
     hooks_.uiLayout = [] { LayoutRebuilder::RunPass(); };
 }
 
