@@ -3,6 +3,7 @@
 #include "framework/core/startup/Boot.h"
 #include "framework/core/startup/GameManager.h"
 #include "framework/core/statistics/SessionManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/SaveFiles.h"
 #include "framework/statistics/SaveDirectoryTest.h"
@@ -19,7 +20,12 @@ TEST_F(BootTest, TheGameBootsFromItsContentAndASecondRunContinues) {
     ASSERT_TRUE(Boot(GAME_CONTENT_DIR, data));
     ASSERT_TRUE(GameManager::Instance());
     EXPECT_EQ(GameManager::Instance()->sceneObject().name(), "GameManager") << "the scene's manager, not a new one";
-    Step(120);
+    Step();
+    Ref<LoadingScreen> loading = ScreensManager::Instance()->GetScreen<LoadingScreen>();
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->WasShowed()) << "the loading popup shows at boot";
+    Step(119);
+    EXPECT_FALSE(loading->IsActive()) << "and hides once the first level is made";
     Engine().SetPaused(true);
     Engine().Quit();
     const float firstRun = engine::SaveFiles::Load("IngameTimeSeconds", 0.0f);
