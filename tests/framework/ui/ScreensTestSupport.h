@@ -38,6 +38,10 @@ public:
         Record("Hide");
         Super::Hide(info);
     }
+    void CloseButtonClicked() override {
+        Record("CloseButtonClicked");
+        Super::CloseButtonClicked();
+    }
     // Records the one-shot events of the coming cycle.
     void RecordEvents() {
         Ref<RecordingScreen> self(this);
@@ -62,7 +66,8 @@ GAME_RECORDING_SCREEN(PopupB)
 GAME_RECORDING_SCREEN(Universal)
 #undef GAME_RECORDING_SCREEN
 
-// Hidden -Show-> Showing (0.3 s) -> Shown -Hide-> Hiding (0.3 s, carries the hide's end) -> Hidden.
+// Hidden -Show-> Showing (0.3 s) -> Shown -Hide-> Hiding (0.3 s, carries the hide's end) -> Hidden; a screen
+// shown without animation sits in Hidden and hides from there.
 inline Ref<engine::AnimatorController> ScreenController(bool withBehaviour = true) {
     auto clip = [](float length) {
         Ref<engine::AnimationClip> c = DataAsset::Create<engine::AnimationClip>();
@@ -86,7 +91,7 @@ inline Ref<engine::AnimatorController> ScreenController(bool withBehaviour = tru
     layer.name = "Base";
     layer.states.resize(4);
     layer.states[0].name = "Hidden";
-    layer.states[0].transitions = {to("Showing", "Show")};
+    layer.states[0].transitions = {to("Showing", "Show"), to("Hiding", "Hide")};
     layer.states[1].name = "Showing";
     layer.states[1].motion = clip(0.3f);
     layer.states[1].transitions = {to("Hiding", "Hide"), to("Shown", nullptr)};
@@ -156,6 +161,16 @@ public:
         guids_ += std::string(guid) + "Assets/Resources/Screens/" + name + ".template\n";
         links.emplace_back(guid);
         return links.back();
+    }
+
+    // A copy of a template under the screens root, created and hidden as the manager would (for screens tested
+    // without it).
+    template <class T>
+    Ref<T> Made(T& screenTemplate) {
+        T* screen = engine::Instantiate(screenTemplate, screensRoot.Get());
+        screen->sceneObject().SetName(screenTemplate.sceneObject().name());
+        screen->Create();
+        return screen;
     }
 
     // The manager, made once every template is in place; configure sets its fields before it wakes.
