@@ -6,7 +6,7 @@
 namespace engine {
 
 void AnimationClip::SetLength(float seconds) {
-    if (!std::isnan(seconds)) length_ = std::max(0.0f, seconds);
+    if (std::isfinite(seconds)) length_ = std::max(0.0f, seconds);
 }
 
 void AnimationClip::VisitFields(FieldVisitor& visitor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,10 @@ class AnimationClip final : public DataAsset {
 public:
     AnimationClip() = default;
 
-    float length() const { return length_; }
-    // At least 0; NaN is ignored.
+    // Content may hold a bad value: a negative or non-finite length reads as 0 (the animator reports it).
+    float length() const { return length_ >= 0 && std::isfinite(length_) ? length_ : 0; }
+    bool hasValidLength() const { return length_ >= 0 && std::isfinite(length_); }
+    // At least 0; non-finite values are ignored.
     void SetLength(float seconds);
     bool isLooping() const { return isLooping_; }
     void SetIsLooping(bool value) { isLooping_ = value; }

@@ -27,10 +27,14 @@ std::string NameOfHash(int id) {
 
 const char* ParameterTypeName(AnimatorControllerParameterType type) {
     switch (type) {
-        case AnimatorControllerParameterType::Float: return "float";
-        case AnimatorControllerParameterType::Int: return "int";
-        case AnimatorControllerParameterType::Bool: return "bool";
-        case AnimatorControllerParameterType::Trigger: return "trigger";
+        case AnimatorControllerParameterType::Float:
+            return "float";
+        case AnimatorControllerParameterType::Int:
+            return "int";
+        case AnimatorControllerParameterType::Bool:
+            return "bool";
+        case AnimatorControllerParameterType::Trigger:
+            return "trigger";
     }
     return "?";
 }
@@ -71,7 +75,7 @@ void Animator::SetRuntimeAnimatorController(RuntimeAnimatorController* controlle
 }
 
 void Animator::SetSpeed(float speed) {
-    if (!std::isnan(speed)) speed_ = speed;
+    if (std::isfinite(speed)) speed_ = speed;
 }
 
 void Animator::Bind() {
@@ -82,7 +86,8 @@ void Animator::Bind() {
     if (!machine) return;
     const std::string owner = "AnimatorController '" + machine->name() + "'";
     for (const AnimatorControllerParameter& p : machine->parameters())
-        parameters_.push_back(Parameter{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
+        parameters_.push_back(
+            Parameter{p.name, StringToHash(p.name), p.type, p.defaultFloat, p.defaultInt, p.defaultBool});
     const auto parameterIndex = [&](const std::string& name) {
         for (size_t i = 0; i < parameters_.size(); ++i)
             if (parameters_[i].name == name) return static_cast<int>(i);
@@ -96,6 +101,9 @@ void Animator::Bind() {
         for (const AnimatorState& s : source.states) {
             State& state = layer.states.emplace_back();
             state.source = &s;
+            if (AnimationClip* clip = s.motion.Get(); clip && !clip->hasValidLength())
+                Debug::LogError(owner + ", layer '" + source.name + "', state '" + s.name + "': clip '" + clip->name() +
+                                "' has no valid length; it plays for no time");
             state.shortHash = StringToHash(s.name);
             state.fullHash = StringToHash(source.name + "." + s.name);
             for (const Ref<StateMachineBehaviour>& b : s.behaviours) {
@@ -128,8 +136,8 @@ void Animator::Bind() {
                 if (usable) layer.states[si].transitions.push_back(std::move(transition));
             }
         }
-        layer.defaultState = source.defaultState.empty() ? (source.states.empty() ? -1 : 0)
-                                                         : stateIndex(source.defaultState);
+        layer.defaultState =
+            source.defaultState.empty() ? (source.states.empty() ? -1 : 0) : stateIndex(source.defaultState);
         if (layer.defaultState < 0 && !source.defaultState.empty()) {
             Debug::LogError(owner + ", layer '" + source.name + "': unknown default state '" + source.defaultState +
                             "'; the first state is used");
@@ -189,9 +197,19 @@ void Animator::OnEnable() {
     Restart();
 }
 
-void Animator::OnDisable() { EnabledRegistry<Animator>::Remove(this); }
+void Animator::OnDisable() {
+    EnabledRegistry<Animator>::Remove(this);
+}
 
-void Animator::OnDestroy() { Unbind(); }
+void Animator::AfterFieldsWritten() {
+    if (std::isfinite(speed_)) return;
+    Debug::LogError("Animator on '" + sceneObject().name() + "': speed must be finite; 1 is used");
+    speed_ = 1;
+}
+
+void Animator::OnDestroy() {
+    Unbind();
+}
 
 // Parameters
 
@@ -334,22 +352,21 @@ void Animator::SetLayerWeight(int layer, float weight) {
     layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
-Vector3 Animator::velocity() const {
+Vector3 Animator::RootMotion(const Vector3& (AnimationClip::*authored)() const) const {
     const Layer* l = FindLayer(0);
     if (!isActiveAndEnabled() || !l || l->current.state < 0) return Vector3::zero();
     const State& state = l->states[static_cast<size_t>(l->current.state)];
     AnimationClip* clip = ClipOf(state);
     if (!clip) return Vector3::zero();
-    return transform().rotation() * (clip->rootVelocity() * (speed_ * state.source->speed));
+    return transform().rotation() * ((clip->*authored)() * (speed_ * state.source->speed));
+}
+
+Vector3 Animator::velocity() const {
+    return RootMotion(&AnimationClip::rootVelocity);
 }
 
 Vector3 Animator::angularVelocity() const {
-    const Layer* l = FindLayer(0);
-    if (!isActiveAndEnabled() || !l || l->current.state < 0) return Vector3::zero();
-    const State& state = l->states[static_cast<size_t>(l->current.state)];
-    AnimationClip* clip = ClipOf(state);
-    if (!clip) return Vector3::zero();
-    return transform().rotation() * (clip->rootAngularVelocity() * (speed_ * state.source->speed));
+    return RootMotion(&AnimationClip::rootAngularVelocity);
 }
 
 // The update
@@ -358,7 +375,7 @@ void Animator::UpdateAll() {
     for (Animator* animator : EnabledRegistry<Animator>::Live()) {
         if (!animator->isActiveAndEnabled()) continue;
         animator->Update(animator->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                                  : Time::deltaTime());
+                                                                                   : Time::deltaTime());
     }
 }
 
@@ -437,8 +454,8 @@ bool Animator::ApplyPendingPlay(int index) {
         leaving.push_back(layer.current);
     if (layer.next.state >= 0 && layer.next.state != target) leaving.push_back(layer.next);
     const bool keepTime = std::isinf(normalizedTime) && normalizedTime < 0;
-    const double time = keepTime ? (wasPlaying ? keptTime : 0)
-                                 : normalizedTime * LengthOf(layer.states[static_cast<size_t>(target)]);
+    const double time =
+        keepTime ? (wasPlaying ? keptTime : 0) : normalizedTime * LengthOf(layer.states[static_cast<size_t>(target)]);
     const bool enteredAlready = wasPlaying && !layer.enterPending;
     layer.current = Playing{target, time, !keepTime || !wasPlaying};
     layer.next = Playing{};
@@ -471,8 +488,7 @@ double Animator::Advance(const Layer& layer, Playing& playing, double delta,
             for (double k = std::max(0.0, std::ceil((eventsFrom - e.time) / length)); e.time + k * length <= to; ++k)
                 if (eventsFrom < e.time + k * length) passed.emplace_back(e.time + k * length, &e);
         }
-        std::stable_sort(passed.begin(), passed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [when, e] : passed) events->push_back(*e);
     }
     return length > 0 ? from / length : 1;
@@ -487,8 +503,8 @@ bool Animator::SendEvents(const std::vector<AnimationEvent>& events) {
             try {
                 receiver->OnAnimationEvent(e);
             } catch (...) {
-                Debug::LogException(std::current_exception(), "animation event '" + e.functionName + "' on '" +
-                                                                  sceneObject().name() + "'");
+                Debug::LogException(std::current_exception(),
+                                    "animation event '" + e.functionName + "' on '" + sceneObject().name() + "'");
             }
             if (generation != generation_ || !isActiveAndEnabled()) return false;
         }
@@ -505,12 +521,24 @@ bool Animator::ConditionsHold(const Transition& transition) const {
         const float number = isInt ? static_cast<float>(p.intValue) : p.floatValue;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = p.boolValue; break;
-            case AnimatorConditionMode::IfNot: holds = !p.boolValue; break;
-            case AnimatorConditionMode::Greater: holds = number > c.threshold; break;
-            case AnimatorConditionMode::Less: holds = number < c.threshold; break;
-            case AnimatorConditionMode::Equals: holds = isInt && p.intValue == static_cast<int>(c.threshold); break;
-            case AnimatorConditionMode::NotEqual: holds = isInt && p.intValue != static_cast<int>(c.threshold); break;
+            case AnimatorConditionMode::If:
+                holds = p.boolValue;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = !p.boolValue;
+                break;
+            case AnimatorConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case AnimatorConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case AnimatorConditionMode::Equals:
+                holds = isInt && p.intValue == static_cast<int>(c.threshold);
+                break;
+            case AnimatorConditionMode::NotEqual:
+                holds = isInt && p.intValue != static_cast<int>(c.threshold);
+                break;
         }
         if (!holds) return false;
     }
@@ -545,8 +573,8 @@ bool Animator::CallBehaviours(int layerIndex, const Playing& playing,
         try {
             (b->*callback)(*this, info, layerIndex);
         } catch (...) {
-            Debug::LogException(std::current_exception(), "state behaviour '" + b->name() + "' on '" +
-                                                              sceneObject().name() + "'");
+            Debug::LogException(std::current_exception(),
+                                "state behaviour '" + b->name() + "' on '" + sceneObject().name() + "'");
         }
         if (generation != generation_) return false;
     }

@@ -40,6 +40,7 @@ public:
     // Binds a new controller (or none): the behaviours of the old one are destroyed and the animator starts again.
     void SetRuntimeAnimatorController(RuntimeAnimatorController* controller);
     float speed() const { return speed_; }
+    // Non-finite speeds are ignored.
     void SetSpeed(float speed);
     AnimatorUpdateMode updateMode() const { return updateMode_; }
     void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
@@ -106,6 +107,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void AfterFieldsWritten() override;
 
 private:
     struct Transition {
@@ -158,6 +160,7 @@ private:
     AnimationClip* ClipOf(const State& state) const;
     float LengthOf(const State& state) const;
     AnimatorStateInfo InfoOf(const Layer& layer, const Playing& playing) const;
+    Vector3 RootMotion(const Vector3& (AnimationClip::*authored)() const) const;
     // Each returns false when a callback it made rebound, restarted or destroyed the animator: the update stops.
     bool UpdateLayer(int index, float deltaTime);
     bool ApplyPendingPlay(int index);

@@ -94,7 +94,7 @@ struct AnimatorState {
 
 struct AnimatorControllerLayer {
     std::string name;
-    float defaultWeight = 1;  // the first layer always weighs 1
+    float defaultWeight = 1;   // the first layer always weighs 1
     std::string defaultState;  // empty: the first state
     std::vector<AnimatorState> states;
 

@@ -41,15 +41,16 @@ void Canvas::SetPlaneDistance(float distance) {
 
 void Canvas::SetScaleFactor(float factor) {
     if (!(factor > 0) || !std::isfinite(factor)) {
-        Debug::LogError("Canvas '" + name() + "': scale factor must be positive; kept " +
-                        std::to_string(scaleFactor_));
+        Debug::LogError("Canvas '" + name() + "': scale factor must be positive; kept " + std::to_string(scaleFactor_));
         return;
     }
     scaleFactor_ = factor;
     PlaceOnScreen();
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(*this) == nullptr;
+}
 
 Canvas& Canvas::rootCanvas() {
     Canvas* canvas = this;
@@ -80,9 +81,13 @@ bool Canvas::isDrawn() const {
     return true;
 }
 
-std::vector<Canvas*> Canvas::allCanvases() { return EnabledRegistry<Canvas>::Live(); }
+std::vector<Canvas*> Canvas::allCanvases() {
+    return EnabledRegistry<Canvas>::Live();
+}
 
-void Canvas::ForceUpdateCanvases() { LayoutRebuilder::RunPass(); }
+void Canvas::ForceUpdateCanvases() {
+    LayoutRebuilder::RunPass();
+}
 
 void Canvas::PlaceRootCanvases() {
     for (Canvas* canvas : allCanvases())
@@ -98,7 +103,20 @@ void Canvas::OnEnable() {
     PlaceOnScreen();
 }
 
-void Canvas::OnDisable() { EnabledRegistry<Canvas>::Remove(this); }
+void Canvas::OnDisable() {
+    EnabledRegistry<Canvas>::Remove(this);
+}
+
+void Canvas::AfterFieldsWritten() {
+    if (!(scaleFactor_ > 0) || !std::isfinite(scaleFactor_)) {
+        Debug::LogError("Canvas '" + name() + "': scale factor must be positive; 1 is used");
+        scaleFactor_ = 1;
+    }
+    if (!std::isfinite(planeDistance_)) {
+        Debug::LogError("Canvas '" + name() + "': plane distance must be finite; 100 is used");
+        planeDistance_ = 100;
+    }
+}
 
 void Canvas::PlaceOnScreen() {
     if (!sceneObject().IsInScene() || !isRootCanvas()) return;

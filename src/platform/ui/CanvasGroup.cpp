@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <string>
+
+#include "platform/core/Debug.h"
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -47,6 +50,13 @@ float CanvasGroup::CombinedAlpha(const SceneObject& object) {
     float alpha = 1;
     ForEachGroup(object, [&](const CanvasGroup& g) { alpha *= g.alpha_; });
     return alpha;
+}
+
+void CanvasGroup::AfterFieldsWritten() {
+    if (alpha_ >= 0 && alpha_ <= 1) return;
+    Debug::LogError("CanvasGroup on '" + sceneObject().name() + "': alpha " + std::to_string(alpha_) +
+                    " is outside 0..1; clamped");
+    alpha_ = std::isnan(alpha_) ? 1 : std::clamp(alpha_, 0.0f, 1.0f);
 }
 
 void CanvasGroup::VisitFields(FieldVisitor& visitor) {

@@ -31,6 +31,9 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void AfterFieldsWritten() override;
+
 private:
     float alpha_ = 1;
     bool interactable_ = true;

@@ -20,7 +20,9 @@ void ContentSizeFitter::SetLayoutHorizontal() {
     FitAlongAxis(tracker_, rectTransform(), rectTransform(), 0, fit_[0], 0);
 }
 
-void ContentSizeFitter::SetLayoutVertical() { FitAlongAxis(tracker_, rectTransform(), rectTransform(), 1, fit_[1], 0); }
+void ContentSizeFitter::SetLayoutVertical() {
+    FitAlongAxis(tracker_, rectTransform(), rectTransform(), 1, fit_[1], 0);
+}
 
 void ContentSizeFitter::OnDisable() {
     tracker_.Clear();
@@ -37,7 +39,9 @@ void ContentSizeFitter::SetDirty() {
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-RectTransform& ContentSizeFitter::rectTransform() const { return RectTransform::On(*this); }
+RectTransform& ContentSizeFitter::rectTransform() const {
+    return RectTransform::On(*this);
+}
 
 void ContentSizeFitter::VisitFields(FieldVisitor& visitor) {
     Super::VisitFields(visitor);

@@ -82,9 +82,13 @@ EventSystem* EventSystem::current() {
     return nullptr;
 }
 
-void EventSystem::SetPixelDragThreshold(int pixels) { pixelDragThreshold_ = std::max(0, pixels); }
+void EventSystem::SetPixelDragThreshold(int pixels) {
+    pixelDragThreshold_ = std::max(0, pixels);
+}
 
-void EventSystem::OnEnable() { EnabledRegistry<EventSystem>::Add(this); }
+void EventSystem::OnEnable() {
+    EnabledRegistry<EventSystem>::Add(this);
+}
 
 void EventSystem::OnDisable() {
     EnabledRegistry<EventSystem>::Remove(this);
@@ -174,7 +178,8 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.clickCount = 1;
     SceneObject* drag = GetEventHandler<IDragHandler>(hit);
     pointer.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, pointer, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    Execute<IInitializePotentialDragHandler>(drag, pointer,
+                                             &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag(PointerEventData& pointer) {

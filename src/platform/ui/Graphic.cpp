@@ -9,9 +9,13 @@
 
 namespace engine {
 
-RectTransform& Graphic::rectTransform() const { return RectTransform::On(*this); }
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::On(*this);
+}
 
-Canvas* Graphic::canvas() const { return sceneObject().GetComponentInParent<Canvas>(true); }
+Canvas* Graphic::canvas() const {
+    return sceneObject().GetComponentInParent<Canvas>(true);
+}
 
 bool Graphic::Raycast(const Vector2& screenPoint, Camera* eventCamera) const {
     return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint, eventCamera);
@@ -21,7 +25,9 @@ void Graphic::SetLayoutDirty() {
     if (isActiveAndEnabled()) LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-void Graphic::Awake() { rectTransform(); }
+void Graphic::Awake() {
+    rectTransform();
+}
 
 void Graphic::OnEnable() {
     EnabledRegistry<Graphic>::Add(this);

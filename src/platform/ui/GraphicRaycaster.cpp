@@ -8,7 +8,9 @@
 
 namespace engine {
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastResult>& results) const {
     Canvas* own = canvas();
@@ -22,10 +24,16 @@ void GraphicRaycaster::Raycast(const Vector2& screenPoint, std::vector<RaycastRe
     }
 }
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::allRaycasters() { return EnabledRegistry<GraphicRaycaster>::Live(); }
+std::vector<GraphicRaycaster*> GraphicRaycaster::allRaycasters() {
+    return EnabledRegistry<GraphicRaycaster>::Live();
+}
 
-void GraphicRaycaster::OnEnable() { EnabledRegistry<GraphicRaycaster>::Add(this); }
+void GraphicRaycaster::OnEnable() {
+    EnabledRegistry<GraphicRaycaster>::Add(this);
+}
 
-void GraphicRaycaster::OnDisable() { EnabledRegistry<GraphicRaycaster>::Remove(this); }
+void GraphicRaycaster::OnDisable() {
+    EnabledRegistry<GraphicRaycaster>::Remove(this);
+}
 
 }  // namespace engine

@@ -7,7 +7,9 @@ namespace engine {
 
 namespace {
 
-int CeilDivide(int a, int b) { return b > 0 ? (a + b - 1) / b : 0; }
+int CeilDivide(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : 0;
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ GridLayoutGroup::AxisSizes GridLayoutGroup::Sizes(int axis) const {
         s.min = extent(std::min(minColumns, std::max(n, 1)), 0);
         s.preferred = extent(std::min(preferredColumns, std::max(n, 1)), 0);
     } else {
-        const int rows = constraint_ == Constraint::FixedRowCount ? constraintCount_ : CeilDivide(n, ColumnCount(n));
+        const int rows =
+            constraint_ == Constraint::FixedRowCount ? std::max(1, constraintCount_) : CeilDivide(n, ColumnCount(n));
         s.min = s.preferred = extent(rows, 1);
     }
     s.flexible = -1;
@@ -68,7 +71,9 @@ GridLayoutGroup::AxisSizes GridLayoutGroup::Sizes(int axis) const {
 }
 
 // Cells are placed on both axes in the vertical step, once the grid's own width is final.
-void GridLayoutGroup::SetLayoutHorizontal() { tracker_.Clear(); }
+void GridLayoutGroup::SetLayoutHorizontal() {
+    tracker_.Clear();
+}
 
 void GridLayoutGroup::SetLayoutVertical() {
     const auto children = rectChildren();

@@ -63,7 +63,9 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutHorizontal() {
     SetChildrenAlongAxis(0);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() { SetChildrenAlongAxis(1); }
+void HorizontalOrVerticalLayoutGroup::SetLayoutVertical() {
+    SetChildrenAlongAxis(1);
+}
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     const float size = rectTransform().rect().size()[axis];
@@ -91,8 +93,10 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     float flexMultiplier = 0;
     const float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0) position = GetStartOffset(axis, total.preferred - pad);
-        else flexMultiplier = surplus / total.flexible;
+        if (total.flexible == 0)
+            position = GetStartOffset(axis, total.preferred - pad);
+        else
+            flexMultiplier = surplus / total.flexible;
     }
     const float minMaxLerp =
         total.min != total.preferred ? Mathf::Clamp01((size - total.min) / (total.preferred - total.min)) : 0;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -31,6 +35,13 @@ float Image::preferredWidth() const {
 float Image::preferredHeight() const {
     Sprite* s = sprite_.Get();
     return s ? s->rect().height : 0;
+}
+
+void Image::AfterFieldsWritten() {
+    if (fillAmount_ >= 0 && fillAmount_ <= 1) return;
+    Debug::LogError("Image on '" + sceneObject().name() + "': fill amount " + std::to_string(fillAmount_) +
+                    " is outside 0..1; clamped");
+    fillAmount_ = std::isnan(fillAmount_) ? 1 : std::clamp(fillAmount_, 0.0f, 1.0f);
 }
 
 void Image::VisitFields(FieldVisitor& visitor) {

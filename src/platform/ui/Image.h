@@ -34,6 +34,9 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
+protected:
+    void AfterFieldsWritten() override;
+
 private:
     Ref<Sprite> sprite_;
     Type type_ = Type::Simple;

@@ -12,7 +12,9 @@ void InputField::SetText(std::string text) {
     onValueChanged_.Invoke(text_);
 }
 
-void InputField::SetTextWithoutNotify(std::string text) { Store(std::move(text)); }
+void InputField::SetTextWithoutNotify(std::string text) {
+    Store(std::move(text));
+}
 
 void InputField::Store(std::string text) {
     if (characterLimit_ > 0) {

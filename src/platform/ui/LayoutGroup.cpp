@@ -21,7 +21,9 @@ void LayoutGroup::OnDisable() {
     LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
 }
 
-RectTransform& LayoutGroup::rectTransform() const { return RectTransform::On(*this); }
+RectTransform& LayoutGroup::rectTransform() const {
+    return RectTransform::On(*this);
+}
 
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> out;
@@ -52,10 +54,11 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
-    tracker_.Add(child, (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                                   : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY) |
-                            DrivenTransformProperties::AnchorMinX | DrivenTransformProperties::AnchorMinY |
-                            DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::AnchorMaxY);
+    tracker_.Add(child,
+                 (axis == 0 ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
+                            : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY) |
+                     DrivenTransformProperties::AnchorMinX | DrivenTransformProperties::AnchorMinY |
+                     DrivenTransformProperties::AnchorMaxX | DrivenTransformProperties::AnchorMaxY);
     child.SetAnchorMin(Vector2::up());
     child.SetAnchorMax(Vector2::up());
     Vector2 sizeDelta = child.sizeDelta();

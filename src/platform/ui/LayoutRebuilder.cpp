@@ -25,7 +25,9 @@ Queue& Pending() {
     return queue;
 }
 
-bool IsLive(Component* component) { return component && component->isActiveAndEnabled(); }
+bool IsLive(Component* component) {
+    return component && component->isActiveAndEnabled();
+}
 
 template <class I>
 std::vector<I*> LiveOn(const SceneObject& object) {
@@ -35,7 +37,9 @@ std::vector<I*> LiveOn(const SceneObject& object) {
     return out;
 }
 
-bool HasLayoutGroup(const SceneObject& object) { return !LiveOn<ILayoutGroup>(object).empty(); }
+bool HasLayoutGroup(const SceneObject& object) {
+    return !LiveOn<ILayoutGroup>(object).empty();
+}
 
 void ControlAxis(RectTransform& rect, int axis) {
     if (!rect.sceneObject().activeInHierarchy()) return;
@@ -67,7 +71,9 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     queue.roots.emplace_back(root);
 }
 
-void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(rect); }
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
+    Rebuild(rect);
+}
 
 void LayoutRebuilder::RunPass() {
     Queue& queue = Pending();

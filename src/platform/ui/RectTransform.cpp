@@ -1,5 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
+#include "platform/core/Debug.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 
@@ -133,6 +136,16 @@ void RectTransform::VisitFields(FieldVisitor& visitor) {
 }
 
 void RectTransform::AfterFieldsWritten() {
+    const auto finite = [&](const char* field, Vector2& value, const Vector2& fallback) {
+        if (std::isfinite(value.x) && std::isfinite(value.y)) return;
+        Debug::LogError("RectTransform on '" + sceneObject().name() + "': " + field + " must be finite; reset");
+        value = fallback;
+    };
+    finite("anchorMin", anchorMin_, Vector2(0.5f, 0.5f));
+    finite("anchorMax", anchorMax_, Vector2(0.5f, 0.5f));
+    finite("pivot", pivot_, Vector2(0.5f, 0.5f));
+    finite("sizeDelta", sizeDelta_, Vector2(100, 100));
+    finite("anchoredPosition", anchoredPositionField_, Vector2::zero());
     appliedReference_ = AnchorReference();
     SetLocalXY(appliedReference_ + anchoredPositionField_);
     Refresh();

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(sceneObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable_ && CanvasGroup::AllowsInteraction(sceneObject());
+}
 
 void Selectable::VisitFields(FieldVisitor& visitor) {
     Super::VisitFields(visitor);

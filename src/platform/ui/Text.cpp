@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/core/Debug.h"
+#include "platform/core/SceneObject.h"
 
 #include "platform/ui/TextCase.h"
 
@@ -55,6 +59,18 @@ float Text::preferredHeight() const {
     if (text_.empty()) return 0;
     const auto lines = 1 + std::count(text_.begin(), text_.end(), '\n');
     return static_cast<float>(lines) * static_cast<float>(fontSize_) * lineSpacing_;
+}
+
+void Text::AfterFieldsWritten() {
+    if (fontSize_ < 0) {
+        Debug::LogError("Text on '" + sceneObject().name() + "': font size " + std::to_string(fontSize_) +
+                        " is negative; 0 is used");
+        fontSize_ = 0;
+    }
+    if (!std::isfinite(lineSpacing_)) {
+        Debug::LogError("Text on '" + sceneObject().name() + "': line spacing must be finite; 1 is used");
+        lineSpacing_ = 1;
+    }
 }
 
 void Text::VisitFields(FieldVisitor& visitor) {

@@ -9,14 +9,22 @@
 namespace engine {
 
 enum class TextAnchor {
-    UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft = 0,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 template <>
 struct EnumNames<TextAnchor> {
-    static constexpr EnumValue values[] = {{"UpperLeft", 0},   {"UpperCenter", 1},  {"UpperRight", 2},
-                                           {"MiddleLeft", 3},  {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                           {"LowerLeft", 6},   {"LowerCenter", 7},  {"LowerRight", 8}};
+    static constexpr EnumValue values[] = {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
+                                           {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+                                           {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
 };
 
 // A UTF-8 string on a canvas. Headless there is no font: the preferred size comes from a fixed metric, the same
@@ -42,6 +50,9 @@ public:
     float preferredHeight() const override;
 
     void VisitFields(FieldVisitor& visitor) override;
+
+protected:
+    void AfterFieldsWritten() override;
 
 private:
     std::string text_;

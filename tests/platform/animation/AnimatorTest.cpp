@@ -134,27 +134,42 @@ TEST_F(AnimatorTest, TransitionsByEveryParameterKind) {
     };
     const Case cases[] = {
         {"trigger set", {AnimatorConditionMode::If, "Show", 0}, [](Animator& a) { a.SetTrigger("Show"); }, true},
-        {"trigger by hash", {AnimatorConditionMode::If, "Show", 0},
-         [](Animator& a) { a.SetTrigger(Animator::StringToHash("Show")); }, true},
-        {"trigger set and reset", {AnimatorConditionMode::If, "Show", 0},
+        {"trigger by hash",
+         {AnimatorConditionMode::If, "Show", 0},
+         [](Animator& a) { a.SetTrigger(Animator::StringToHash("Show")); },
+         true},
+        {"trigger set and reset",
+         {AnimatorConditionMode::If, "Show", 0},
          [](Animator& a) {
              a.SetTrigger("Show");
              a.ResetTrigger("Show");
          },
          false},
         {"bool true", {AnimatorConditionMode::If, "Open", 0}, [](Animator& a) { a.SetBool("Open", true); }, true},
-        {"bool not false", {AnimatorConditionMode::IfNot, "Open", 0}, [](Animator& a) { a.SetBool("Open", true); },
+        {"bool not false",
+         {AnimatorConditionMode::IfNot, "Open", 0},
+         [](Animator& a) { a.SetBool("Open", true); },
          false},
-        {"float above", {AnimatorConditionMode::Greater, "Blend", 0.5f}, [](Animator& a) { a.SetFloat("Blend", 0.7f); },
+        {"float above",
+         {AnimatorConditionMode::Greater, "Blend", 0.5f},
+         [](Animator& a) { a.SetFloat("Blend", 0.7f); },
          true},
-        {"float at the threshold", {AnimatorConditionMode::Greater, "Blend", 0.5f},
-         [](Animator& a) { a.SetFloat("Blend", 0.5f); }, false},
-        {"float below", {AnimatorConditionMode::Less, "Blend", 0.5f}, [](Animator& a) { a.SetFloat("Blend", 0.2f); },
+        {"float at the threshold",
+         {AnimatorConditionMode::Greater, "Blend", 0.5f},
+         [](Animator& a) { a.SetFloat("Blend", 0.5f); },
+         false},
+        {"float below",
+         {AnimatorConditionMode::Less, "Blend", 0.5f},
+         [](Animator& a) { a.SetFloat("Blend", 0.2f); },
          true},
         {"int equal", {AnimatorConditionMode::Equals, "Level", 3}, [](Animator& a) { a.SetInteger("Level", 3); }, true},
-        {"int not equal", {AnimatorConditionMode::NotEqual, "Level", 3}, [](Animator& a) { a.SetInteger("Level", 3); },
+        {"int not equal",
+         {AnimatorConditionMode::NotEqual, "Level", 3},
+         [](Animator& a) { a.SetInteger("Level", 3); },
          false},
-        {"int greater", {AnimatorConditionMode::Greater, "Level", 3}, [](Animator& a) { a.SetInteger("Level", 4); },
+        {"int greater",
+         {AnimatorConditionMode::Greater, "Level", 3},
+         [](Animator& a) { a.SetInteger("Level", 4); },
          true},
     };
     for (const Case& c : cases) {
@@ -270,7 +285,8 @@ TEST_F(AnimatorTest, ClipEventsReachTheReceiversOnTheObjectOncePerPass) {
     animator->Update(1.0f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"event:Start", "event:Middle"}));
     animator->Update(2.0f);
-    EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"event:Start", "event:Middle", "event:Start", "event:Middle"}));
+    EXPECT_EQ(test::TakeCalls(),
+              (std::vector<std::string>{"event:Start", "event:Middle", "event:Start", "event:Middle"}));
 }
 
 TEST_F(AnimatorTest, ALayerOfWeightZeroSendsNoEvents) {
@@ -333,12 +349,16 @@ TEST_F(AnimatorTest, ActivationStartsAgainInTheDefaultState) {
 TEST_F(AnimatorTest, ScaledAnimatorsStopWithTheTimeScaleAndUnscaledOnesGoOn) {
     Animator* scaled = MakeAnimator("Scaled");
     Animator* unscaled = MakeAnimator("Unscaled");
+    Animator* disabled = MakeAnimator("Disabled");
+    disabled->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+    disabled->SetEnabled(false);
     unscaled->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
     unscaled->SetSpeed(2);
     Engine().timeState().timeScale = 0;
     Step(30);
     EXPECT_FLOAT_EQ(scaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
     EXPECT_NEAR(unscaled->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(disabled->GetCurrentAnimatorStateInfo(0).normalizedTime, 0);
 }
 
 TEST_F(AnimatorTest, PlayJumpsAtTheNextUpdate) {

@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "UiTestSupport.h"
 
 using engine::Canvas;
 using engine::CanvasGroup;
@@ -47,7 +49,8 @@ TEST_F(EventSystemTest, PointerRules) {
     const std::vector<std::string> tap = {"A.down", "A.up", "A.click"};
     const std::vector<PointerCase> cases = {
         {"a tap on a handler gives down, up, click", nothing, nothing, tap},
-        {"a release elsewhere gives no click", nothing,
+        {"a release elsewhere gives no click",
+         nothing,
          [](EventSystemTest& t) {
              InputInjector::Move(0, Vector2(900, 900));
              t.Step();
@@ -61,17 +64,20 @@ TEST_F(EventSystemTest, PointerRules) {
          tap},
         {"a cancelled touch gives no click", nothing, nothing, {"A.down", "A.up"}, true},
         {"a blocker above swallows the press though nothing handles it",
-         [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1)); }, nothing, {}},
+         [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1)); },
+         nothing,
+         {}},
         {"a blocker of alpha 0 still swallows it",
          [](EventSystemTest& t) {
              Canvas* top = t.MakeCanvas("Top", 1);
              t.FullScreen("Blocker", *top)->SetColor(Color(1, 1, 1, 0));
              top->sceneObject().AddComponent<CanvasGroup>()->SetAlpha(0);
          },
-         nothing, {}},
+         nothing,
+         {}},
         {"a blocker with raycast off lets it through",
-         [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1))->SetRaycastTarget(false); },
-         nothing, tap},
+         [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1))->SetRaycastTarget(false); }, nothing,
+         tap},
         {"a blocker under a group that does not block raycasts lets it through",
          [](EventSystemTest& t) {
              Canvas* top = t.MakeCanvas("Top", 1);
@@ -98,9 +104,11 @@ TEST_F(EventSystemTest, PointerRules) {
          nothing, tap},
         {"a canvas of higher sorting order is above",
          [](EventSystemTest& t) { t.MakeImage("B", t.MakeCanvas("High", 2)->transform(), 0, 0, 400, 400, true); },
-         nothing, {"B.down", "B.up", "B.click"}},
+         nothing,
+         {"B.down", "B.up", "B.click"}},
         {"a later sibling is above",
-         [](EventSystemTest& t) { t.MakeImage("B", t.hud->transform(), 0, 0, 400, 400, true); }, nothing,
+         [](EventSystemTest& t) { t.MakeImage("B", t.hud->transform(), 0, 0, 400, 400, true); },
+         nothing,
          {"B.down", "B.up", "B.click"}},
         {"a nested canvas draws in its parent's hierarchy order",
          [](EventSystemTest& t) {
@@ -111,7 +119,8 @@ TEST_F(EventSystemTest, PointerRules) {
          nothing, tap},
         {"an event goes up the parents to the first handler",
          [](EventSystemTest& t) { t.MakeImage("Icon", t.a->transform(), 0, 0, 50, 50); }, nothing, tap},
-        {"the press object's canvas switched off: up and drag still reach it, no click", nothing,
+        {"the press object's canvas switched off: up and drag still reach it, no click",
+         nothing,
          [](EventSystemTest& t) {
              t.hud->SetEnabled(false);
              InputInjector::Move(0, Vector2(150, 400));
@@ -120,7 +129,8 @@ TEST_F(EventSystemTest, PointerRules) {
          {"A.down", "A.beginDrag", "A.drag", "A.up", "A.endDrag"}},
         {"a group that is not interactable stops the click only",
          [](EventSystemTest& t) { t.hud->sceneObject().AddComponent<CanvasGroup>()->SetInteractable(false); },
-         nothing, {"A.down", "A.up"}},
+         nothing,
+         {"A.down", "A.up"}},
         {"a group that ignores its parents is interactable on its own",
          [](EventSystemTest& t) {
              t.hud->sceneObject().AddComponent<CanvasGroup>()->SetInteractable(false);
@@ -135,7 +145,9 @@ TEST_F(EventSystemTest, PointerRules) {
          },
          nothing, tap},
         {"an inactive event system object takes no input",
-         [](EventSystemTest&) { SceneObject::Find("EventSystem")->SetActive(false); }, nothing, {}},
+         [](EventSystemTest&) { SceneObject::Find("EventSystem")->SetActive(false); },
+         nothing,
+         {}},
     };
     for (const PointerCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,6 +194,25 @@ TEST_F(EventSystemTest, ToggleReportsOnlyRealChanges) {
     Tap(Vector2(150, 150));
     EXPECT_EQ(changes, (std::vector<bool>{false, false}));
     EXPECT_FALSE(toggle->isOn());
+}
+
+TEST_F(EventSystemTest, DropdownReportsOnlyRealChangesAndShowsItsChoice) {
+    auto object = SceneObject::Create("Quality");
+    auto* dropdown = object->AddComponent<engine::Dropdown>();
+    auto* caption = object->AddComponent<engine::Text>();
+    dropdown->SetCaptionText(caption);
+    std::vector<int> changes;
+    dropdown->onValueChanged().Add([&](int value) { changes.push_back(value); });
+    dropdown->AddOptions({"Low", "Medium", "High"});
+    dropdown->SetValue(0);
+    dropdown->SetValue(7);
+    dropdown->SetValue(2);
+    dropdown->SetValueWithoutNotify(1);
+    EXPECT_EQ(changes, (std::vector<int>{2}));
+    EXPECT_EQ(caption->text(), "Medium");
+    dropdown->ClearOptions();
+    EXPECT_EQ(dropdown->value(), 0);
+    EXPECT_EQ(caption->text(), "");
 }
 
 TEST_F(EventSystemTest, TwoFingersPressTwoObjectsWithMultiTouch) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "platform/math/MathTestSupport.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/Text.h"
-#include "UiTestSupport.h"
 
 using engine::ContentSizeFitter;
 using engine::DrivenTransformProperties;

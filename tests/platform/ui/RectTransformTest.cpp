@@ -1,13 +1,13 @@
 #include <array>
 #include <string>
 
+#include "UiTestSupport.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Transform.h"
 #include "platform/math/MathTestSupport.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransformUtility.h"
-#include "UiTestSupport.h"
 
 using engine::Camera;
 using engine::Canvas;
@@ -94,13 +94,13 @@ TEST_F(RectTransformTest, ACameraCanvasConvertsThroughItsCamera) {
         button.SetAnchoredPosition(Vector2(100, -300));
         const Vector2 centre(540 + 100, 960 - 300);
         Vector2 local;
-        ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(button, centre + Vector2(90, -40),
-                                                                            camera, local));
+        ASSERT_TRUE(
+            RectTransformUtility::ScreenPointToLocalPointInRectangle(button, centre + Vector2(90, -40), camera, local));
         EXPECT_TRUE(Near(local, Vector2(90, -40), 1e-2f));
         EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, centre + Vector2(99, 49), camera));
         EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, centre + Vector2(101, 0), camera));
-        EXPECT_TRUE(Near(RectTransformUtility::WorldToScreenPoint(camera, button.transform().position()), centre,
-                         1e-2f));
+        EXPECT_TRUE(
+            Near(RectTransformUtility::WorldToScreenPoint(camera, button.transform().position()), centre, 1e-2f));
         canvas->sceneObject().SetActive(false);
     }
 }

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "UiTestSupport.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextCase.h"
-#include "UiTestSupport.h"
 
 using engine::SceneObject;
 using engine::Text;
