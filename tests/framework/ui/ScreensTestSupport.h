@@ -147,6 +147,8 @@ public:
         if (animated) {
             auto* animator = root->AddComponent<engine::Animator>();
             animator->SetRuntimeAnimatorController(ScreenController().Get());
+            // UI flows run in real time.
+            animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
             screen->animators = {animator};
         }
         if (listed) Link(name, root);
