@@ -235,6 +235,16 @@ TEST_F(ScreenLifeCycleTest, SnakeCaseNameAndActiveAnimators) {
     EXPECT_EQ(screen->ActiveAnimatorsCount(), 0);
 }
 
+TEST_F(ScreenLifeCycleTest, AScreenWithoutItsCanvasIsAnError) {
+    ExpectErrors();
+    ScreenB& screenTemplate = world->Template<ScreenB>(false, false);
+    screenTemplate.screenCanvas = nullptr;
+    Ref<ScreenB> screen = world->Made(screenTemplate);
+    EXPECT_TRUE(log.Contains("Screen ScreenB has no screenCanvas"));
+    screen->Show();
+    EXPECT_FALSE(screen->IsActive());
+}
+
 // Presses as a finger gives them: a popup's close button closes it, and while it animates out the press goes to
 // the screen below.
 TEST_F(ScreenLifeCycleTest, APopupAnimatingOutTakesNoPress) {

@@ -1,5 +1,7 @@
 #include "framework/core/startup/GameManager.h"
 
+#include <string>
+
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
@@ -12,6 +14,15 @@ namespace {
 
 void Call(const std::function<void()>& seam) {
     if (seam) seam();
+}
+
+// The result screens come with the level flow; until then their early creation is skipped, and said so.
+void CallOrLog(const std::function<void()>& seam, const char* screen) {
+    if (seam) {
+        seam();
+    } else {
+        Debug::Log(std::string("No ") + screen + " to make ahead of use yet");
+    }
 }
 
 }  // namespace
@@ -78,9 +89,9 @@ void GameManager::OnFirstLevelCreated() {
 
     // Made now, hidden, so the first win, loss or tutorial does not load its screen synchronously.
     const StartupSeams& seams = StartupSeams::Instance();
-    Call(seams.ScreensManagerGetWinScreen);
-    Call(seams.ScreensManagerGetLoseScreen);
-    Call(seams.ScreensManagerGetTutorialScreen);
+    CallOrLog(seams.ScreensManagerGetWinScreen, "WinScreen");
+    CallOrLog(seams.ScreensManagerGetLoseScreen, "LoseScreen");
+    CallOrLog(seams.ScreensManagerGetTutorialScreen, "TutorialScreenBase");
 }
 
 void GameManager::HideLoading(const Ref<LoadingScreen>& loadingScreen) {

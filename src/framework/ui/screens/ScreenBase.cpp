@@ -7,6 +7,7 @@
 namespace game {
 
 void ScreenBase::Create() {
+    if (!screenCanvas) Debug::LogError("Screen " + sceneObject().name() + " has no screenCanvas; it never shows");
     SwitchVisibility(false);
     screenComponents.clear();
     for (IScreenComponent* component :
