@@ -14,12 +14,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Calls TakeCalls() {
-    Calls calls = test::Calls();
-    test::Calls().clear();
-    return calls;
-}
-
 // Records the life cycle it follows below a screen.
 class RecordingComponent final : public Behaviour, public IScreenComponent {
     ENGINE_TYPE(RecordingComponent, Behaviour)
@@ -47,11 +41,6 @@ protected:
         for (const char* name : {"Hidden", "Showing", "Shown", "Hiding"})
             if (info.IsName(name)) return name;
         return "none";
-    }
-
-    void StepUntilHidden(const ScreenBase& screen) {
-        for (int i = 0; i < 120 && screen.IsActive(); ++i) Step();
-        ASSERT_FALSE(screen.IsActive());
     }
 
     static void Tap() {
@@ -124,7 +113,7 @@ TEST_F(ScreenLifeCycleTest, ShowTriggersAndHideEndsByAnimatorShowFlagAndHideInfo
         if (c.hideAsync) {
             EXPECT_TRUE(screen->IsActive());
             EXPECT_EQ(TakeCalls(), (Calls{"ScreenA.Hide", "ScreenA.OnStartHide"}));
-            StepUntilHidden(*screen);
+            ASSERT_TRUE(StepUntilHidden(*screen));
             EXPECT_EQ(TakeCalls(), (Calls{"ScreenA.OnHide"}));
         } else {
             EXPECT_FALSE(screen->IsActive());
@@ -158,7 +147,7 @@ TEST_F(ScreenLifeCycleTest, AShowDuringAPendingHideCancelsIt) {
     EXPECT_EQ(hideEnds, 0);
 
     screen->Hide(ScreensManager::GetDefaultHideInfo());
-    StepUntilHidden(*screen);
+    ASSERT_TRUE(StepUntilHidden(*screen));
     EXPECT_EQ(hideEnds, 1);
     EXPECT_EQ(TakeCalls(), (Calls{"ScreenA.Hide", "ScreenA.OnStartHide", "ScreenA.OnHide"}));
 }
@@ -268,7 +257,7 @@ TEST_F(ScreenLifeCycleTest, APopupAnimatingOutTakesNoPress) {
     Tap();
     EXPECT_TRUE(TakeCalls().empty());
     EXPECT_EQ(belowClicks, 1);
-    StepUntilHidden(*popup);
+    ASSERT_TRUE(StepUntilHidden(*popup));
 }
 
 TEST_F(ScreenLifeCycleTest, TheBlockerSwallowsPresses) {

@@ -13,12 +13,6 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-Calls TakeCalls() {
-    Calls calls = test::Calls();
-    test::Calls().clear();
-    return calls;
-}
-
 class ScreensManagerTest : public test::EngineTest {
 protected:
     void SetUp() override {
@@ -46,12 +40,6 @@ protected:
         });
         TakeCalls();
         return manager;
-    }
-
-    // Steps until the screen's hide has ended (an animated hide takes about 20 frames).
-    void StepUntilHidden(const ScreenBase& screen) {
-        for (int i = 0; i < 120 && screen.IsActive(); ++i) Step();
-        ASSERT_FALSE(screen.IsActive());
     }
 
     Ref<ScreenBase> UniversalScreen() { return world->manager->GetUniversalScreen<Universal>(); }
@@ -90,7 +78,7 @@ TEST_F(ScreensManagerTest, TheCurrentScreenChangesWhenTheOldOneHasHidden) {
     EXPECT_EQ(TakeCalls(), (Calls{"ScreenC.Create", "ScreenC.Hide", "ScreenA.Hide", "ScreenA.OnStartHide"}));
     EXPECT_EQ(m.GetCurrentScreen<ScreenA>(), a);
     EXPECT_TRUE(a->IsActive());
-    StepUntilHidden(*a);
+    ASSERT_TRUE(StepUntilHidden(*a));
     EXPECT_EQ(TakeCalls(), (Calls{"ScreenA.OnHide", "ScreenC.Initialize", "ScreenC.Show"}));
     EXPECT_EQ(m.GetCurrentScreen<ScreenC>(), c);
 }
@@ -123,7 +111,7 @@ TEST_F(ScreensManagerTest, OnlyTheLastOfSeveralShowsDuringOneHideStaysVisible) {
     Ref<ScreenB> b = m.ShowScreen<ScreenB>();
     Ref<PopupA> p = m.ShowScreen<PopupA>();
     TakeCalls();
-    StepUntilHidden(*a);
+    ASSERT_TRUE(StepUntilHidden(*a));
     EXPECT_EQ(TakeCalls(), (Calls{"ScreenB.Initialize", "ScreenB.Show", "ScreenB.Hide", "PopupA.Initialize",
                                   "PopupA.Show"}));
     EXPECT_FALSE(b->IsActive());
@@ -186,7 +174,7 @@ TEST_F(ScreensManagerTest, TheUniversalScreenFollowsTheListedScreensAndStaysAbov
     EXPECT_FALSE(universal->IsActive()) << "hidden at once, without animation";
     EXPECT_TRUE(a->IsActive() && a->IsHiding()) << "while A still animates out";
     EXPECT_FALSE(m.GetCurrentScreen<ScreenA>());
-    StepUntilHidden(*a);
+    ASSERT_TRUE(StepUntilHidden(*a));
 
     // Hiding the last popup over a screen that is not listed hides the universal screen.
     m.ShowScreen<ScreenB>();

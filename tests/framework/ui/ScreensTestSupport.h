@@ -202,6 +202,19 @@ private:
     std::string guids_;
 };
 
+// The recorded calls, cleared.
+inline std::vector<std::string> TakeCalls() {
+    std::vector<std::string> calls = test::Calls();
+    test::Calls().clear();
+    return calls;
+}
+
+// Frames until the screen's hide has ended (an animated hide takes about 20); false when it never did.
+inline bool StepUntilHidden(const ScreenBase& screen) {
+    for (int i = 0; i < 120 && screen.IsActive(); ++i) engine::Engine::Instance().Step();
+    return !screen.IsActive();
+}
+
 // The object names of the screens under the screens root, in drawing order (the last is on top).
 inline std::vector<std::string> DrawingOrder(const engine::Transform& root) {
     std::vector<std::string> names;

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void AnimatedScreenControlElement::TryFinishStartShow() {
-    _isSkipWaitElements = _waitTargetCount == 0 && !_waitElements.empty();
-    Super::TryFinishStartShow();
-}
-
 void AnimatedScreenControlElement::Show() {
     StopRoutines();
     const float delay = _showDelay + (_isSkipWaitElements ? _additionalShowDelay : 0.0f);

@@ -13,7 +13,7 @@ class AnimatedScreenControlElement : public ScreenControlElementBase {
 
 public:
     float _showDelay = 0;
-    // Added when the element has wait elements that had all appeared before it was shown.
+    // Added when every wait element had appeared before this one was shown.
     float _additionalShowDelay = 0;
     Ref<engine::Animator> _animator;
     float _hideStartDelay = 0;
@@ -26,10 +26,7 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
 protected:
-    void TryFinishStartShow() override;
     virtual void FinishShow();
-
-    bool _isSkipWaitElements = false;
 
 private:
     void StopRoutines();

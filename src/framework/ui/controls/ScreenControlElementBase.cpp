@@ -21,6 +21,7 @@ void ScreenControlElementBase::TryShow() {
 }
 
 void ScreenControlElementBase::TryFinishStartShow() {
+    _isSkipWaitElements = _waitTargetCount == 0 && !_waitElements.empty();
     if (_waitTargetCount == 0) Show();
 }
 

@@ -44,6 +44,8 @@ protected:
     virtual void OnValidate();
 
     int _waitTargetCount = 0;
+    // It has wait elements, and all of them had appeared before it was shown: the delayed kinds wait longer.
+    bool _isSkipWaitElements = false;
 
 private:
     void OnWaitElementShown(ScreenControlElementBase& element);

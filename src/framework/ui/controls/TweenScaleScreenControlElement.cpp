@@ -5,11 +5,6 @@
 
 namespace game {
 
-void TweenScaleScreenControlElement::TryFinishStartShow() {
-    _isSkipWaitElements = _waitTargetCount == 0 && !_waitElements.empty();
-    Super::TryFinishStartShow();
-}
-
 void TweenScaleScreenControlElement::Show() {
     Super::Show();
     transform().SetLocalScale(Vector3::one() * _startValue);

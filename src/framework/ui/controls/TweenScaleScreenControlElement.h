@@ -12,7 +12,7 @@ class TweenScaleScreenControlElement : public ScreenControlElementBase {
 
 public:
     float _delay = 0;
-    // Added when the element has wait elements that had all appeared before it was shown.
+    // Added when every wait element had appeared before this one was shown.
     float _additionalShowDelay = 0;
     float _startValue = 0;
     float _endValue = 1;
@@ -25,11 +25,6 @@ public:
     void CompleteHide() override;
 
     void VisitFields(FieldVisitor& v) override;
-
-protected:
-    void TryFinishStartShow() override;
-
-    bool _isSkipWaitElements = false;
 
 private:
     engine::Tween _tweener;
