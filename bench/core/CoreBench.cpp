@@ -1,6 +1,12 @@
 // The engine's own per-item costs. Counters report time per item, which must stay flat as counts grow.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Fields.h"
@@ -173,4 +179,47 @@ void TemplateInstantiation(benchmark::State& state) {
 }
 BENCHMARK(TemplateInstantiation)->Unit(benchmark::kMicrosecond);
 
+// The usual table, then the figure the update pass is judged by: how its cost per behaviour grows from the smallest
+// count to the largest (best of the repetitions at each count).
+class UpdateGrowthReporter : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            auto counter = run.counters.find("ns_per_item");
+            if (run.run_type != Run::RT_Iteration || run.error_occurred ||
+                run.run_name.function_name != "FrameWithUpdates" || counter == run.counters.end())
+                continue;
+            const double ns = counter->second.value * 1e9;
+            auto [it, added] = best_.try_emplace(std::stoll(run.run_name.args), ns);
+            if (!added) it->second = std::min(it->second, ns);
+        }
+        display_->ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        display_->Finalize();
+        if (best_.size() < 2) return;
+        const auto& [fewest, fewestNs] = *best_.begin();
+        const auto& [most, mostNs] = *best_.rbegin();
+        std::fprintf(stderr, "Frame per updating behaviour: %.2f ns at %lld, %.2f ns at %lld (%+.0f%%)\n", fewestNs,
+                     static_cast<long long>(fewest), mostNs, static_cast<long long>(most),
+                     (mostNs / fewestNs - 1) * 100);
+    }
+
+private:
+    benchmark::BenchmarkReporter* display_ = benchmark::CreateDefaultDisplayReporter();  // owned by the library
+    std::map<long long, double> best_;
+};
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    UpdateGrowthReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

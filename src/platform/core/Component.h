@@ -32,13 +32,13 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
 
-    template <class T>
+    template <LookupType T>
     T* GetComponent() const;
-    template <class T>
+    template <LookupType T>
     T* GetComponentInParent(bool includeInactive = false) const;
-    template <class T>
+    template <LookupType T>
     T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
+    template <LookupType T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
 protected:
@@ -91,19 +91,19 @@ private:
 
 namespace engine {
 
-template <class T>
+template <LookupType T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
-template <class T>
+template <LookupType T>
 T* Component::GetComponentInParent(bool includeInactive) const {
     return owner_->GetComponentInParent<T>(includeInactive);
 }
-template <class T>
+template <LookupType T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return owner_->GetComponentInChildren<T>(includeInactive);
 }
-template <class T>
+template <LookupType T>
 std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
     return owner_->GetComponentsInChildren<T>(includeInactive);
 }

@@ -20,4 +20,21 @@ Ref<SceneObject> Instantiate(const SceneObject& original, const Vector3& positio
     return copy;
 }
 
+namespace detail {
+
+Component* CopiedCounterpart(const Component& original, const SceneObject& copy) {
+    const TypeInfo& type = original.GetType();
+    if (!type.create) return nullptr;  // never copied; what Awake added later is not its copy
+    size_t rank = 0;
+    for (const Component* c : original.sceneObject().components()) {
+        if (c == &original) break;
+        if (&c->GetType() == &type) ++rank;
+    }
+    for (Component* c : copy.components())
+        if (&c->GetType() == &type && rank-- == 0) return c;
+    return nullptr;
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -23,17 +23,18 @@ Ref<SceneObject> Instantiate(const SceneObject& original, Transform* parent = nu
 Ref<SceneObject> Instantiate(const SceneObject& original, const Vector3& position, const Quaternion& rotation,
                              Transform* parent = nullptr);
 
-// Copies the component's object and returns the copy's matching component.
+namespace detail {
+// The copy's counterpart of `original`: the same rank among the components of its exact type, since a component
+// that cannot be copied shifts the plain positions (and its kind is skipped as a whole).
+Component* CopiedCounterpart(const Component& original, const SceneObject& copy);
+}  // namespace detail
+
+// Copies the component's object and returns the copy's matching component (null when it could not be copied).
 template <class T>
-    requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T> && DeclaresOwnType<T>
 T* Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false) {
-    const SceneObject& source = original.sceneObject();
-    Ref<SceneObject> copy = Instantiate(source, parent, worldPositionStays);
-    // The same position among the object's components.
-    const auto& from = source.components();
-    for (size_t i = 0; i < from.size(); ++i)
-        if (from[i] == &original) return static_cast<T*>(copy->components()[i]);
-    return nullptr;
+    Ref<SceneObject> copy = Instantiate(original.sceneObject(), parent, worldPositionStays);
+    return copy ? dynamic_cast<T*>(detail::CopiedCounterpart(original, *copy)) : nullptr;
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ namespace engine {
 namespace {
 ObjectRegistry& Registry() { return ObjectRegistry::Instance(); }
 
+// How many components ahead an update pass asks for memory: enough to hide a trip to memory behind the calls.
+constexpr size_t kPrefetchAhead = 16;
+
 bool ShouldBeActive(const SceneObject& o) {
     const Transform* parent = o.transform().parent();
     return o.activeSelf() && (!parent || parent->sceneObject().activeInHierarchy());
@@ -63,16 +66,20 @@ Component* Scene::AddComponent(SceneObject& object, std::unique_ptr<Component> c
     auto* c = static_cast<Component*>(Registry().Add(std::move(component)));
     c->owner_ = &object;
     object.components_.push_back(c);
-    if (object.inScene_ && object.activeInHierarchy_) {
+    if (Wakes(object)) {
         c->awoken_ = true;
         Guarded(*c, "Awake", [&] { c->Awake(); });
         // Awake may have disabled it or deactivated the object.
-        if (c->enabled() && !c->live_ && object.activeInHierarchy_) SetLive(*c, true);
+        if (c->enabled() && !c->live_ && Wakes(object)) SetLive(*c, true);
     }
     return c;
 }
 
 // ---- Activation -----------------------------------------------------------------------------------------------
+
+bool Scene::Wakes(const SceneObject& o) {
+    return o.inScene_ && o.activeInHierarchy_ && o.teardown_ != SceneObject::Teardown::Dead;
+}
 
 void Scene::SetActive(SceneObject& object, bool active) {
     if (object.activeSelf_ == active) return;
@@ -82,7 +89,7 @@ void Scene::SetActive(SceneObject& object, bool active) {
 
 void Scene::SetEnabled(Component& component, bool enabled) {
     SceneObject& o = component.sceneObject();
-    if (!o.inScene_ || !o.activeInHierarchy_ || !component.awoken_) return;
+    if (!Wakes(o) || !component.awoken_) return;
     if (enabled != component.live_) SetLive(component, enabled);
 }
 
@@ -103,18 +110,18 @@ void Scene::Refresh(SceneObject& root) {
 void Scene::RefreshObject(SceneObject& o, std::vector<Ref<Component>>& components) {
     bool wasActive = o.activeInHierarchy_;
     o.activeInHierarchy_ = ShouldBeActive(o);
-    bool active = o.activeInHierarchy_ && o.inScene_;
+    bool active = Wakes(o);
     components.assign(o.components_.begin(), o.components_.end());
     for (const Ref<Component>& ref : components) {
         Component* c = ref.Get();
         // A callback before this one may have changed the object's state again.
-        if (!c || (o.activeInHierarchy_ && o.inScene_) != active) continue;
+        if (!c || Wakes(o) != active) continue;
         if (active) {
             if (!c->awoken_) {
                 c->awoken_ = true;
                 Guarded(*c, "Awake", [&] { c->Awake(); });
             }
-            if (ref.Get() && c->enabled() && !c->live_ && o.activeInHierarchy_) SetLive(*c, true);
+            if (ref.Get() && c->enabled() && !c->live_ && Wakes(o)) SetLive(*c, true);
         } else {
             if (c->live_) SetLive(*c, false);
             if (wasActive && ref.Get()) c->StopOwnedRoutines();
@@ -125,8 +132,10 @@ void Scene::RefreshObject(SceneObject& o, std::vector<Ref<Component>>& component
 void Scene::SetLive(Component& c, bool live) {
     c.live_ = live;
     if (live) {
-        Register(c);
-        if (!c.started_ && !c.startPending_) {
+        // The update lists hold only started components; the rest join them at their Start.
+        if (c.started_) {
+            Register(c);
+        } else if (!c.startPending_) {
             c.startPending_ = true;
             pendingStarts_.emplace_back(&c);
         }
@@ -271,26 +280,7 @@ void Scene::FlushDestroyed(double scaledTime) {
 
 void Scene::DestroyNow(Object& object) {
     if (auto* so = dynamic_cast<SceneObject*>(&object)) {
-        std::vector<Ref<SceneObject>> objects;
-        for (SceneObject* o : so->Hierarchy(true)) objects.emplace_back(o);
-        for (const Ref<SceneObject>& ref : objects) {
-            SceneObject* o = ref.Get();
-            if (!o) continue;
-            for (Component* c : std::vector<Component*>(o->components_)) {
-                if (c->live_) SetLive(*c, false);
-                c->StopOwnedRoutines();
-            }
-        }
-        for (const Ref<SceneObject>& ref : objects) {
-            SceneObject* o = ref.Get();
-            if (!o) continue;
-            for (Component* c : std::vector<Component*>(o->components_))
-                if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-        }
-        if (Registry().IsAlive(so->handle())) {
-            DetachFromParent(*so);
-            FreeHierarchy(*so);
-        }
+        DestroyHierarchy(*so);
         return;
     }
     if (auto* c = dynamic_cast<Component*>(&object)) {
@@ -304,6 +294,73 @@ void Scene::DestroyNow(Object& object) {
         return;
     }
     Registry().Free(&object);
+}
+
+void Scene::DestroyHierarchy(SceneObject& root) {
+    using Teardown = SceneObject::Teardown;
+    // Every object met under the root, or under a member since moved out, in the order first met.
+    std::vector<Ref<SceneObject>> members{&root};
+    auto isHead = [](const SceneObject& o) {
+        const Transform* parent = o.transform_->parent_;
+        return !parent || parent->sceneObject().teardown_ == Teardown::None;
+    };
+    auto gather = [&](Teardown stage) {
+        const size_t known = members.size();
+        for (size_t i = 0; i < known; ++i) {
+            SceneObject* head = members[i].Get();
+            if (!head || (i > 0 && !isHead(*head))) continue;
+            for (SceneObject* o : head->Hierarchy(true)) {
+                if (o->teardown_ == Teardown::None && o != &root) members.emplace_back(o);
+                o->teardown_ = stage;
+            }
+        }
+    };
+    // Callbacks only append to components_ (component destroys wait for their turn in the queue), so an index walk
+    // also reaches what they add.
+    auto forEachComponent = [&](size_t from, size_t to, auto&& f) {
+        for (size_t m = from; m < to; ++m)
+            if (SceneObject* o = members[m].Get())
+                for (size_t i = 0; i < o->components_.size(); ++i) f(*o->components_[i]);
+    };
+    auto disable = [&](Component& c) {
+        bool wasLive = c.live_;
+        if (wasLive) SetLive(c, false);
+        c.StopOwnedRoutines();
+        return wasLive;
+    };
+
+    // OnDisable until nothing is live: what an OnDisable adds, enables or moves in is disabled by the next pass.
+    // An OnDisable that enables something again on every pass would hold the frame forever: the passes are bounded.
+    constexpr int kMaxDisablePasses = 64;
+    int passes = 0;
+    for (bool disabledAny = true; disabledAny; ++passes) {
+        if (passes == kMaxDisablePasses) {
+            Debug::LogError("Destroy of \"" + root.name() + "\": its OnDisable callbacks keep enabling components; "
+                            "destroying it anyway");
+            break;
+        }
+        disabledAny = false;
+        gather(Teardown::Disabling);
+        forEachComponent(0, members.size(), [&](Component& c) { disabledAny |= disable(c); });
+    }
+    // OnDestroy; objects that OnDestroy moves in get their OnDisable, then their OnDestroy, in a batch of their own.
+    size_t done = 0;
+    for (gather(Teardown::Dead); done < members.size(); gather(Teardown::Dead)) {
+        const size_t end = members.size();
+        forEachComponent(done, end, [&](Component& c) { disable(c); });
+        forEachComponent(done, end, [&](Component& c) {
+            if (c.awoken_) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+        });
+        done = end;
+    }
+
+    std::vector<SceneObject*> heads;
+    for (const Ref<SceneObject>& ref : members)
+        if (SceneObject* o = ref.Get(); o && isHead(*o)) heads.push_back(o);
+    for (SceneObject* head : heads) {
+        DetachFromParent(*head);
+        FreeHierarchy(*head);
+    }
 }
 
 void Scene::FreeHierarchy(SceneObject& root) {
@@ -451,19 +508,27 @@ void Scene::RunPendingStarts() {
         c->startPending_ = false;
         if (c->started_ || !c->live_) continue;
         c->started_ = true;
+        Register(*c);
         Guarded(*c, "Start", [&] { c->Start(); });
     }
     pendingStarts_.clear();
 }
 
-void Scene::RunList(ListIndex list, void (*call)(Component&)) {
+template <class F>
+void Scene::RunList(ListIndex list, const char* what, F&& call) {
     // Components added during the pass wait for the next one; removed ones leave a hole.
-    size_t count = lists_[list].items.size();
+    // The list is read by index: a callback may append to it and move its storage.
+    const std::vector<Component*>& items = lists_[list].items;
+    const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = lists_[list].items[i];
-        if (!c || !c->started_) continue;
-        Guarded(*c, list == kUpdateList ? "Update" : list == kLateList ? "LateUpdate" : "FixedUpdate",
-                [&] { call(*c); });
+        // Past the cache the pass waits on memory: ask early for a later component's first two lines (its vtable
+        // pointer and, for most classes, its own fields).
+        if (i + kPrefetchAhead < count)
+            if (const auto* ahead = reinterpret_cast<const char*>(items[i + kPrefetchAhead])) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + 64);
+            }
+        if (Component* c = items[i]) Guarded(*c, what, [&] { call(*c); });
     }
 }
 
@@ -481,15 +546,15 @@ void Scene::Compact(ListIndex list) {
 }
 
 void Scene::RunUpdate() {
-    RunList(kUpdateList, [](Component& c) { c.Update(); });
+    RunList(kUpdateList, "Update", [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-    RunList(kLateList, [](Component& c) { c.LateUpdate(); });
+    RunList(kLateList, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::RunFixedUpdate() {
-    RunList(kFixedList, [](Component& c) { c.FixedUpdate(); });
+    RunList(kFixedList, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 template <class F>

@@ -29,6 +29,11 @@ struct TypeInfo;
 //   before its Start gets it when next enabled.
 // - Destroy is deferred to the end of the frame: OnDisable, then OnDestroy (only for components that were awoken),
 //   then the memory is freed and every Ref reads as null.
+// - Destroying a hierarchy gives every component in it OnDisable before any gets OnDestroy. Until its last OnDisable
+//   the hierarchy lives as usual: a component added or enabled there is woken and enabled, then disabled in turn.
+//   From its first OnDestroy on it is dead: nothing in it is woken or enabled again. Every object that is in the
+//   hierarchy when the teardown begins, or joins it before it is freed, dies with it: one moved in gets OnDisable and
+//   OnDestroy as well (after the others'), and one moved out is destroyed all the same.
 // - Templates (objects outside the scene) get no callbacks.
 class Scene {
 public:
@@ -96,9 +101,13 @@ private:
     void SetLive(Component& component, bool live);
     void Register(Component& component);
     void Unregister(Component& component);
-    void RunList(ListIndex list, void (*call)(Component&));
+    template <class F>
+    void RunList(ListIndex list, const char* what, F&& call);
     void Compact(ListIndex list);
     void DestroyNow(Object& object);
+    void DestroyHierarchy(SceneObject& root);
+    // In the scene, active, and not past the OnDisable pass of a teardown: such an object's components get callbacks.
+    static bool Wakes(const SceneObject& object);
     void FreeHierarchy(SceneObject& root);
     void DetachFromParent(SceneObject& object);
     template <class F>

@@ -21,7 +21,9 @@ Ref<SceneObject> SceneObject::CreateTemplate(std::string name) {
 Ref<SceneObject> SceneObject::Find(std::string_view name) { return Engine::Instance().scene().Find(name); }
 
 void SceneObject::SetLayer(int layer) {
-    if (layer >= 0 && layer < 32) layer_ = layer;
+    if (layer < 0 || layer >= 32 || layer == layer_) return;
+    layer_ = layer;
+    if (TransformWatcher* watcher = transform_ ? transform_->watcher() : nullptr) watcher->Changed(*transform_);
 }
 
 void SceneObject::SetActive(bool active) { Engine::Instance().scene().SetActive(*this, active); }

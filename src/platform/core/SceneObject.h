@@ -48,28 +48,29 @@ public:
     bool IsDontDestroyOnLoad() const;
 
     template <class T>
+        requires std::is_base_of_v<Component, T> && DeclaresOwnType<T>
     T* AddComponent();
     Component* AddComponent(const TypeInfo& type);
 
     // Base classes count: GetComponent<Collider>() finds a BoxCollider.
-    template <class T>
+    template <LookupType T>
     T* GetComponent() const;
-    template <class T>
+    template <LookupType T>
     bool TryGetComponent(T*& out) const {
         out = GetComponent<T>();
         return out != nullptr;
     }
-    template <class T>
+    template <LookupType T>
     std::vector<T*> GetComponents() const;
     Component* GetComponent(const TypeInfo& type) const;
 
     // Hierarchy searches in pre-order from this object; inactive objects only with includeInactive.
-    template <class T>
+    template <LookupType T>
     T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
+    template <LookupType T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     // This object first, then its parents.
-    template <class T>
+    template <LookupType T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
     const std::vector<Component*>& components() const { return components_; }
@@ -87,6 +88,9 @@ private:
     // This object, then its parents; the visitor returns false to stop.
     void WalkUp(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
 
+    // Where a teardown of the hierarchy holding this object stands (Scene::DestroyHierarchy).
+    enum class Teardown : uint8_t { None, Disabling, Dead };
+
     Transform* transform_ = nullptr;
     std::vector<Component*> components_;
     int layer_ = 0;
@@ -95,6 +99,7 @@ private:
     bool inScene_ = false;
     bool isTemplate_ = false;
     bool dontDestroyOnLoad_ = false;
+    Teardown teardown_ = Teardown::None;
 };
 
 }  // namespace engine
@@ -104,18 +109,19 @@ private:
 namespace engine {
 
 template <class T>
+    requires std::is_base_of_v<Component, T> && DeclaresOwnType<T>
 T* SceneObject::AddComponent() {
     return static_cast<T*>(Attach(std::make_unique<T>()));
 }
 
-template <class T>
+template <LookupType T>
 T* SceneObject::GetComponent() const {
     for (Component* c : components_)
         if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
 }
 
-template <class T>
+template <LookupType T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (Component* c : components_)
@@ -123,14 +129,14 @@ std::vector<T*> SceneObject::GetComponents() const {
     return out;
 }
 
-template <class T>
+template <LookupType T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
     T* found = nullptr;
     Walk(includeInactive, [&](const SceneObject& o) { return !(found = o.GetComponent<T>()); });
     return found;
 }
 
-template <class T>
+template <LookupType T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     Walk(includeInactive, [&](const SceneObject& o) {
@@ -141,7 +147,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     return out;
 }
 
-template <class T>
+template <LookupType T>
 T* SceneObject::GetComponentInParent(bool includeInactive) const {
     T* found = nullptr;
     WalkUp(includeInactive, [&](const SceneObject& o) { return !(found = o.GetComponent<T>()); });

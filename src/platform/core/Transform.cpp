@@ -137,6 +137,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::Invalidate() {
     // Every descendant moves with this transform and must report the change too.
+    if (!hasChanged_ && watcher_) watcher_->Changed(*this);
     hasChanged_ = true;
     worldDirty_ = true;
     inverseDirty_ = true;

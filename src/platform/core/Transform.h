@@ -12,6 +12,18 @@ namespace engine {
 
 enum class Space { World, Self };
 
+class Transform;
+
+// A service told when a transform it watches starts reporting a change (hasChanged turns true) or its object's
+// layer changes, so it keeps a list of what changed instead of scanning everything it holds.
+class TransformWatcher {
+public:
+    virtual void Changed(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 // Position, rotation and scale of a scene object, relative to its parent, with the world values derived on demand.
 class Transform final : public Component {
     ENGINE_TYPE(Transform, Component)
@@ -101,6 +113,8 @@ public:
     // Set by every change of this transform or of an ancestor; the reader clears it (physics sync uses it).
     bool hasChanged() const { return hasChanged_; }
     void SetHasChanged(bool changed) { hasChanged_ = changed; }
+    TransformWatcher* watcher() const { return watcher_; }
+    void SetWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
     void VisitFields(FieldVisitor& visitor) override;
 
@@ -129,6 +143,7 @@ private:
     mutable Matrix4x4 worldToLocal_;
     mutable Quaternion worldRotation_;
     bool hasChanged_ = true;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/core/ObjectPool.h"
 
 namespace engine {
 
@@ -60,13 +63,24 @@ constexpr auto Factory() -> std::unique_ptr<Object> (*)() {
 
 }  // namespace detail
 
+// A class that forgets its own ENGINE_TYPE inherits its base's and would pass for the base: no update list, no
+// factory of its own, the wrong name. The component calls refuse such a class at compile time.
+template <class T>
+concept DeclaresOwnType = std::is_same_v<typename T::EngineOwnType, T>;
+
+// Lookups also take interfaces, which are not engine objects and need no type of their own.
+template <class T>
+concept LookupType = !std::is_base_of_v<Object, T> || DeclaresOwnType<T>;
+
 }  // namespace engine
 
-// Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short type name once. It gives TypeName(), registers a factory for
-// content and the type lookups, and records which per-frame callbacks the class overrides.
+// Inside the class body, first line (the base may be a template: ENGINE_TYPE(Name, Base<Name>)): states the short
+// type name once. It gives TypeName(), registers a factory for content and the type lookups, records which per-frame
+// callbacks the class overrides, and gives the class its own pool of memory (every `new`, the factory's included).
 #define ENGINE_TYPE(Type, ...)                                                               \
 public:                                                                                      \
     using Super = __VA_ARGS__;                                                               \
+    using EngineOwnType = Type;                                                              \
     static const ::engine::TypeInfo& StaticType() {                                          \
         static const ::engine::TypeInfo info{#Type, &Super::StaticType(),                    \
                                              ::engine::detail::Factory<Type>(),              \
@@ -74,9 +88,18 @@ public:                                                                         
         return info;                                                                         \
     }                                                                                        \
     const ::engine::TypeInfo& GetType() const override { return StaticType(); }             \
+    static void* operator new(std::size_t size) { return EnginePool().Allocate(size); }     \
+    static void operator delete(void* memory, std::size_t size) noexcept {                  \
+        EnginePool().Free(memory, size);                                                     \
+    }                                                                                        \
                                                                                              \
 private:                                                                                     \
     static inline const bool engineTypeRegistered_ = ::engine::TypeRegistry::Register(StaticType()); \
+    /* Constant-initialized and never destroyed: objects freed during exit still find it. */ \
+    static ::engine::detail::ObjectPool& EnginePool() {                                      \
+        static constinit ::engine::detail::ObjectPool pool(sizeof(Type), alignof(Type));     \
+        return pool;                                                                         \
+    }                                                                                        \
                                                                                              \
 public:
 

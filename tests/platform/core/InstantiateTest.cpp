@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Fields.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "support/Calls.h"
@@ -375,6 +377,31 @@ TEST_F(InstantiateTest, InstantiatingAComponentReturnsTheCopysMatchingComponent)
     Marker* belowCopy = engine::Instantiate(*below);
     EXPECT_EQ(belowCopy->sceneObject().name(), "Below(Clone)");
     EXPECT_EQ(belowCopy->transform().parent(), nullptr);
+}
+
+// No default constructor, so no factory: copies skip it with an error.
+class Uncopyable : public engine::Component {
+    ENGINE_TYPE(Uncopyable, engine::Component)
+
+public:
+    explicit Uncopyable(int) {}
+};
+
+TEST_F(InstantiateTest, InstantiatingAComponentFindsItsCopyPastAComponentThatCouldNotBeCopied) {
+    ExpectErrors();
+    Ref<SceneObject> o = SceneObject::Create("O");
+    Engine().scene().AddComponent(*o, std::make_unique<Uncopyable>(1));
+    Marker* first = AddMarker(o, 1);
+    Marker* second = AddMarker(o, 2);
+
+    for (Marker* original : {first, second}) {
+        Marker* copy = engine::Instantiate(*original);
+        ASSERT_NE(copy, nullptr) << original->_id;
+        EXPECT_EQ(copy->_id, original->_id);
+        EXPECT_EQ(copy->sceneObject().GetComponent<Uncopyable>(), nullptr);
+    }
+    EXPECT_EQ(engine::Instantiate(*o->GetComponent<Uncopyable>()), nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Can't copy component Uncopyable"), 3u);
 }
 
 TEST_F(InstantiateTest, PlacementWithAndWithoutAParent) {

@@ -37,8 +37,9 @@ public:
     std::map<std::string, std::function<void()>, std::less<>> on;
 
 protected:
+    virtual std::string Label() const { return name(); }
     void Record(std::string_view what) {
-        Calls().push_back(name() + "." + std::string(what));
+        Calls().push_back(Label() + "." + std::string(what));
         // A copy: the hook may remove itself.
         if (auto it = on.find(what); it != on.end()) std::function<void()>(it->second)();
     }
@@ -53,6 +54,14 @@ protected:
     void OnApplicationPause(bool paused) override { Record(paused ? "Pause(true)" : "Pause(false)"); }
     void OnApplicationFocus(bool focused) override { Record(focused ? "Focus(true)" : "Focus(false)"); }
     void OnApplicationQuit() override { Record("Quit"); }
+};
+
+// A second probe on the same object, told apart by a "+" after the object's name.
+class LateProbe : public LifeProbe {
+    ENGINE_TYPE(LateProbe, LifeProbe)
+
+protected:
+    std::string Label() const override { return name() + "+"; }
 };
 
 // A component with no per-frame callbacks at all, to check that such classes still get the life-cycle ones.
@@ -406,6 +415,96 @@ TEST_F(LifecycleTest, DestroyingAHierarchyDisablesEverythingBeforeAnyOnDestroy) 
     EXPECT_TRUE(child == nullptr);
 }
 
+TEST_F(LifecycleTest, ComponentAddedByAnOnDisableOfATeardownIsDisabledBeforeAnyOnDestroy) {
+    Ref<SceneObject> parent = Make("P");
+    Ref<SceneObject> child = Make("C", parent);
+    parent->AddComponent<LifeProbe>();
+    Ref<LifeProbe> c = child->AddComponent<LifeProbe>();
+    // One on an object whose OnDisable pass is over, one on the object whose OnDisable is running.
+    c->on["OnDisable"] = [parent, child] {
+        parent->AddComponent<LateProbe>();
+        child->AddComponent<LateProbe>();
+    };
+    Take();
+    engine::Destroy(parent);
+    Step();
+    EXPECT_THAT(Take({"Awake", "OnEnable", "OnDisable", "OnDestroy"}),
+                ElementsAre("P.OnDisable", "C.OnDisable", "P+.Awake", "P+.OnEnable", "C+.Awake", "C+.OnEnable",
+                            "C+.OnDisable", "P+.OnDisable", "P.OnDestroy", "P+.OnDestroy", "C.OnDestroy",
+                            "C+.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, ObjectMovedUnderADyingHierarchyByAnOnDestroyDiesWithIt) {
+    Ref<SceneObject> dying = Make("D");
+    Ref<LifeProbe> probe = dying->AddComponent<LifeProbe>();
+    Ref<SceneObject> mover = Make("M");
+    Ref<SceneObject> moverChild = Make("MC", mover);
+    mover->AddComponent<LifeProbe>();
+    moverChild->AddComponent<LifeProbe>();
+    probe->on["OnDestroy"] = [dying, mover] { mover->transform().SetParent(&dying->transform()); };
+    Take();
+    engine::Destroy(dying);
+    Step();
+    EXPECT_THAT(Take({"OnEnable", "OnDisable", "OnDestroy"}),
+                ElementsAre("D.OnDisable", "D.OnDestroy", "M.OnDisable", "MC.OnDisable", "M.OnDestroy",
+                            "MC.OnDestroy"));
+    EXPECT_TRUE(mover == nullptr);
+    EXPECT_TRUE(moverChild == nullptr);
+}
+
+TEST_F(LifecycleTest, ObjectMovedOutOfADyingHierarchyIsDestroyedWithIt) {
+    struct Case {
+        const char* mover;     // whose callback moves the child out
+        const char* callback;  // and in which callback
+        std::vector<std::string> expected;
+    };
+    // Until the last OnDisable the hierarchy lives (the moved child is enabled again, then disabled); after, nothing.
+    const Case cases[] = {
+        {"P", "OnDestroy", {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+        {"C", "OnDestroy", {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+        {"P", "OnDisable", {"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+        {"C", "OnDisable", {"P.OnDisable", "C.OnDisable", "C.OnEnable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}},
+    };
+    for (const Case& test : cases) {
+        FreshEngine();
+        Ref<SceneObject> parent = Make("P");
+        Ref<SceneObject> child = Make("C", parent);
+        Ref<SceneObject> grandchild = Make("G", child);
+        Ref<LifeProbe> probes[] = {parent->AddComponent<LifeProbe>(), child->AddComponent<LifeProbe>()};
+        probes[test.mover == std::string_view("P") ? 0 : 1]->on[test.callback] = [child] {
+            child->transform().SetParent(nullptr);
+        };
+        Take();
+        engine::Destroy(parent);
+        Step();
+        EXPECT_EQ(Take({"OnEnable", "OnDisable", "OnDestroy"}), test.expected) << test.mover << "." << test.callback;
+        EXPECT_TRUE(child == nullptr) << test.mover << "." << test.callback;
+        EXPECT_TRUE(grandchild == nullptr) << test.mover << "." << test.callback;
+        Step();
+        EXPECT_THAT(Take(), IsEmpty());
+    }
+}
+
+TEST_F(LifecycleTest, NothingInADyingHierarchyWakesOrEnablesOnceItsOnDestroysBegin) {
+    Ref<SceneObject> parent = Make("P");
+    Ref<SceneObject> sleeper = MakeInactive("S", parent);
+    sleeper->AddComponent<LifeProbe>();
+    Ref<LifeProbe> p = parent->AddComponent<LifeProbe>();
+    Ref<LifeProbe> off = Make("Off", parent)->AddComponent<LifeProbe>();
+    off->SetEnabled(false);
+    p->on["OnDestroy"] = [parent, sleeper, off] {
+        parent->AddComponent<LateProbe>();
+        sleeper->SetActive(true);
+        off->SetEnabled(true);
+    };
+    Take();
+    engine::Destroy(parent);
+    Step();
+    EXPECT_THAT(Take({"Awake", "OnEnable", "OnDisable", "OnDestroy"}),
+                ElementsAre("P.OnDisable", "P.OnDestroy", "Off.OnDestroy"));
+    EXPECT_TRUE(sleeper == nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyingTwiceOrAfterDeathIsHarmless) {
     Ref<SceneObject> victim = Make("V");
     Ref<LifeProbe> probe = victim->AddComponent<LifeProbe>();
@@ -550,6 +649,21 @@ TEST_F(LifecycleTest, RoutinesStartedByTheDyingAreEndedWithThem) {
     Take();
     Step(3);
     EXPECT_THAT(Take(), IsEmpty());
+}
+
+TEST_F(LifecycleTest, AnOnDisableThatAlwaysReEnablesCannotHoldTheFrame) {
+    ExpectErrors();
+    Ref<SceneObject> dying = Make("Stubborn");
+    Ref<LifeProbe> probe = dying->AddComponent<LifeProbe>();
+    probe->on["OnDisable"] = [probe] {
+        probe->SetEnabled(false);
+        probe->SetEnabled(true);
+    };
+    engine::Destroy(dying);
+    Step();
+    EXPECT_TRUE(dying == nullptr);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("keep enabling components"));
 }
 
 TEST_F(LifecycleTest, AReusedSlotNeverRevivesADeadHandle) {

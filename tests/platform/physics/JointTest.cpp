@@ -182,6 +182,30 @@ TEST_F(JointTest, AConfigurableJointSpringPullsTheBodyBack) {
     EXPECT_NEAR(body.transform().position().x, 0, 0.02f);  // pulled back to where it was built
 }
 
+// Toggling a collider of the body rebuilds its shape and moves its centre of mass; the hinge keeps its zero, so the
+// bar stays at its limit however often that happens.
+TEST_F(JointTest, AHingeLimitHoldsAcrossRebuildsOfTheBodysShape) {
+    Rigidbody* body = nullptr;
+    HingeJoint& hinge = Lever(body, 1, true);
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-20, 20});
+    auto* tip = Object("tip", {1.9f, 10, 0}, &body->transform()).AddComponent<BoxCollider>();
+    tip->SetSize(Vector3(0.2f, 0.6f, 0.6f));
+    Step(100);
+    float rest = hinge.angle();
+    ASSERT_NEAR(std::fabs(rest), 20, 2);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        tip->SetEnabled(!tip->enabled());
+        Step(40);
+        EXPECT_NEAR(hinge.angle(), rest, 2);
+    }
+    // Changing the joint's own settings measures its frames again, from where the bar hangs now.
+    hinge.SetAnchor(Vector3(-1, 0, 0));
+    Step();
+    EXPECT_NEAR(hinge.angle(), 0, 2);
+}
+
 TEST_F(JointTest, NegativeBreakForceIsRefused) {
     ExpectErrors();
     auto& ball = Sphere("ball", {0, 5, 0});

@@ -215,6 +215,61 @@ TEST_F(PhysicsEventTest, DisablingAColliderInsideAVolumeReportsNoExitAndEnabling
     EXPECT_TRUE(onVolume.events.empty());
 }
 
+// With frames of two steps, an object destroyed by a callback of the first step hears nothing in the second.
+TEST_F(PhysicsEventTest, NoCallbackReachesAnObjectAfterItsDestroyInAFrameOfTwoSteps) {
+    struct Case {
+        const char* name;
+        bool trigger;
+        bool destroyParent;
+    };
+    clock().SetFrameDelta(0.04);
+    float x = 0;
+    for (const Case c : {Case{"contact", false, false}, Case{"trigger", true, false}, Case{"parent", false, true}}) {
+        SCOPED_TRACE(c.name);
+        x += 20;
+        auto& ground = Box("ground", {x, -0.5f, 0}, {10, 1, 10});
+        ground.SetIsTrigger(c.trigger);
+        SceneObject& holder = Object("holder");
+        auto& ball = Sphere("ball", {x, c.trigger ? 0 : 0.5f, 0});
+        ball.transform().SetParent(&holder.transform());
+        Body(ball, false);
+        int heard = 0;
+        Recorder(ball).onEvent = [&](const std::string&) {
+            ++heard;
+            Destroy(c.destroyParent ? holder : ball.sceneObject());
+        };
+        Ref<SceneObject> handle(&ball.sceneObject());
+        Step();
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(heard, 1);
+    }
+}
+
+// A body put to sleep inside a volume keeps staying there: no exit while it sleeps, and one when it leaves.
+TEST_F(PhysicsEventTest, ASleepingBodyInATriggerStaysInIt) {
+    auto& volume = Box("volume", {0, 0, 0}, {2, 2, 2});
+    volume.SetIsTrigger(true);
+    auto& ball = Sphere("ball", {0, 0, 0}, 0.25f);
+    Rigidbody& body = Body(ball, false);
+    auto& onVolume = Recorder(volume);
+    auto& onBall = Recorder(ball);
+    Step();
+    EXPECT_EQ(onVolume.events, (std::vector<std::string>{"TriggerEnter:ball"}));
+    body.Sleep();
+    onVolume.Clear();
+    onBall.Clear();
+    Step(5);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(onVolume.Count("TriggerStay:ball"), 5);
+    EXPECT_EQ(onBall.Count("TriggerStay:volume"), 5);
+    EXPECT_EQ(onVolume.events.size(), 5u);
+    body.WakeUp();
+    body.SetVelocity(Vector3(0, 0, 50));
+    onVolume.Clear();
+    Step(3);
+    EXPECT_EQ(onVolume.Count("TriggerExit:ball"), 1);
+}
+
 TEST_F(PhysicsEventTest, TheLayerMatrixDecidesWhatCollides) {
     Layers::SetCollides(8, 9, false);
     auto& ground = Box("ground", {0, -0.5f, 0}, {10, 1, 10});
@@ -273,6 +328,29 @@ TEST_F(PhysicsEventTest, CompoundsFollowBodiesAndCollidersChangingAtRunTime) {
     EXPECT_FALSE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down()));
     part.SetActive(true);
     EXPECT_TRUE(Physics::Raycast(Vector3(20, 5, 2), Vector3::down()));
+}
+
+// A body of one sphere at its origin uses the sphere as its shape; a second collider added while it falls makes it a
+// compound without losing its motion.
+TEST_F(PhysicsEventTest, ABodyGainingASecondColliderInFlightBecomesACompound) {
+    Box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    auto& ball = Sphere("ball", {0, 6, 0});
+    Rigidbody& body = Body(ball);
+    body.SetConstraints(RigidbodyConstraints::FreezeRotation);
+    Step(10);
+    float speed = body.velocity().y;
+    ASSERT_LT(speed, -1);
+    auto* foot = Object("foot", ball.transform().position() + Vector3(0, -1, 0), &ball.transform())
+                     .AddComponent<BoxCollider>();
+    Step();
+    EXPECT_NEAR(body.velocity().y, speed - 9.81f * 0.02f, 0.05f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ball.transform().position() + Vector3(0, -5, 0), Vector3::up(), hit));
+    EXPECT_EQ(hit.collider(), foot);
+    EXPECT_EQ(hit.rigidbody(), &body);
+    Step(150);
+    // It rests on the foot (1 m below the ball's centre, half a metre deep).
+    EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.03f);
 }
 
 TEST_F(PhysicsEventTest, ACompoundBodyFallsOnItsLowestPartAndKeepsItsLayout) {

@@ -283,5 +283,34 @@ TEST_F(PhysicsQueryTest, MeshGeometryIsCheckedAndBoundsFollowTheTransform) {
     ExpectVector(ball.bounds().size(), Vector3(2, 2, 2));
 }
 
+// A query right after a transform write sees the new pose, for a static collider, a body and a body's part.
+TEST_F(PhysicsQueryTest, AQueryRightAfterATransformWriteSeesTheNewPose) {
+    auto& wall = Box("wall", {0, 0, 0});
+    auto& ball = Sphere("ball", {20, 0, 0});
+    Body(ball, false);
+    SceneObject& rig = Object("rig", {40, 0, 0});
+    rig.AddComponent<Rigidbody>()->SetUseGravity(false);
+    auto& part = Object("part", {40, 0, 0}, &rig.transform());
+    part.AddComponent<SphereCollider>();
+    Step();
+    struct Case {
+        Transform* moved;
+        Transform* seen;  // where the collider is
+    };
+    for (const Case c : {Case{&wall.transform(), &wall.transform()}, Case{&ball.transform(), &ball.transform()},
+                         Case{&part.transform(), &part.transform()}, Case{&rig.transform(), &part.transform()}}) {
+        SCOPED_TRACE(c.moved->sceneObject().name());
+        Vector3 from = c.seen->position();
+        Vector3 to = from + Vector3(0, 0, 7);
+        c.moved->SetPosition(c.moved->position() + Vector3(0, 0, 7));
+        EXPECT_TRUE(Physics::Raycast(to + Vector3(0, 5, 0), Vector3::down(), 10));
+        EXPECT_FALSE(Physics::Raycast(from + Vector3(0, 5, 0), Vector3::down(), 10));
+        RaycastHit hit;
+        EXPECT_TRUE(Physics::SphereCast(to + Vector3(0, 5, 0), 0.1f, Vector3::down(), hit, 10));
+        EXPECT_FALSE(Physics::OverlapSphere(to, 0.1f).empty());
+        EXPECT_TRUE(Physics::OverlapSphere(from, 0.1f).empty());
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -4,6 +4,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/physics/PhysicsTestSupport.h"
+#include "support/AllocationCounter.h"
 
 namespace test {
 namespace {
@@ -232,6 +233,18 @@ TEST_F(RigidbodyTest, MaxDepenetrationVelocityCapsHowFastOverlapsSeparate) {
         Destroy(ball.sceneObject());
         Step();
     }
+}
+
+// Bodies falling and resting with nobody listening: a step of the steady world allocates nothing.
+TEST_F(RigidbodyTest, ASteadyStepAllocatesNothing) {
+    Box("ground", {0, -0.5f, 0}, {40, 1, 40});
+    for (int i = 0; i < 50; ++i) Body(Sphere("resting", {(i % 10) * 1.5f, 0.5f, (i / 10) * 1.5f}));
+    for (int i = 0; i < 10; ++i) Body(Sphere("falling", {i * 1.5f, 500, 20}));
+    Physics& physics = Engine::Instance().physics();
+    for (int i = 0; i < 20; ++i) physics.Step(kDt);
+    AllocationCounter counter;
+    for (int i = 0; i < 50; ++i) physics.Step(kDt);
+    EXPECT_EQ(counter.count(), 0u);
 }
 
 }  // namespace

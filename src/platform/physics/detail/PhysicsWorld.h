@@ -4,13 +4,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/QueryTriggerInteraction.h"
@@ -30,9 +31,17 @@ struct BodyRecord;
 // Which record a Bullet collision object's user pointer holds.
 enum RecordKind : int { kBodyObject = 1, kColliderObject = 2 };
 
+// Told once, at registration, so no step or query asks the component's class again.
+enum class ColliderKind { Box, Sphere, Capsule, Mesh, Other };
+enum class JointKind { Fixed, Hinge, Character, Configurable };
+
 struct ColliderRecord {
     Collider* collider = nullptr;
     int64_t id = 0;
+    ColliderKind kind = ColliderKind::Other;
+    // The collision and trigger callbacks its object and its body's object listen to, as of step listenersStep.
+    uint32_t listeners = 0;
+    uint64_t listenersStep = 0;
     // Mesh data outlives the shape that reads it.
     std::vector<btScalar> meshVertices;
     std::vector<int> meshIndices;
@@ -58,19 +67,23 @@ struct BodyRecord {
     Rigidbody* body = nullptr;
     int64_t id = 0;
     std::unique_ptr<btCompoundShape> compound;
+    // Kinematic bodies only: Bullet moves them to the motion state's pose during the step.
     std::unique_ptr<btDefaultMotionState> motion;
     std::unique_ptr<btRigidBody> rb;
     std::vector<ColliderRecord*> solids;    // solid colliders attached to the body
-    std::vector<ColliderRecord*> children;  // those in the compound, in child index order
+    // Those in the body's shape, in child index order. A single one at the body's origin is the shape itself (no
+    // compound).
+    std::vector<ColliderRecord*> children;
     std::vector<ColliderRecord*> triggers;
     Vector3 centerOfMass = Vector3::zero();  // in the body frame
     Vector3 inertia = Vector3::one();
     uint32_t layers = 0;
     bool inWorld = false;
-    bool compoundDirty = true;
+    bool compoundDirty = false;  // listed in reshape_
     bool kinematic = false;
     bool movedByStep = false;
     Vector3 preStepVelocity;
+    int depth = 0;  // in the hierarchy, for the write-back order
     std::optional<Vector3> movePosition;
     std::optional<Quaternion> moveRotation;
     size_t slot = 0;
@@ -78,15 +91,20 @@ struct BodyRecord {
 
 struct JointRecord {
     Joint* joint = nullptr;
+    JointKind kind = JointKind::Fixed;
     std::unique_ptr<btTypedConstraint> constraint;
     BodyRecord* a = nullptr;
     BodyRecord* b = nullptr;
     bool dirty = true;
+    // The joint frames in the frames of the bodies' transforms (the world's for a missing body B), measured at the
+    // first build; rebuilds of the bodies' shapes keep them, so the authored limits keep their zero.
+    bool framed = false;
+    btTransform localA, localB;
     size_t slot = 0;
 };
 
 // The Bullet world behind engine::Physics and the records of every registered body, collider and joint.
-class PhysicsWorld {
+class PhysicsWorld final : public TransformWatcher {
 public:
     PhysicsWorld();
     ~PhysicsWorld();
@@ -104,7 +122,9 @@ public:
     void JointChanged(Joint& joint);
 
     // Simulation
-    void Sync();
+    // Brings the simulation up to date with the scene: the changed transforms only, plus MovePosition targets when
+    // a step follows.
+    void Sync() { Sync(false); }
     void Step(float dt);
     void Reset();
     Vector3 gravity() const { return gravity_; }
@@ -130,18 +150,36 @@ public:
     static ColliderRecord* ColliderOf(const btCollisionObject* object, int index);
     bool ShouldPair(const btCollisionObject* a, const btCollisionObject* b) const;
 
+    void Changed(Transform& transform) override;
+
 private:
-    struct PairState {
+    // One point of a step's contacts, between colliders a and b (a the lower instance id).
+    struct Contact {
+        int64_t idA = 0, idB = 0;
+        ColliderRecord* a = nullptr;
+        ColliderRecord* b = nullptr;
+        Vector3 point, normal;  // normal towards a
+        Vector3 impulseOnA;
+        float separation = 0;
+        int order = 0;  // as Bullet listed it: keeps the points of a pair in a stable order
+    };
+    // A touching pair of a step, with its points a range of contacts_.
+    struct Pair {
+        int64_t idA = 0, idB = 0;
         Ref<Collider> a, b;
         Ref<Rigidbody> bodyA, bodyB;
-        int64_t idA = 0, idB = 0;
         bool trigger = false;
         Vector3 relativeVelocity;  // b minus a
         Vector3 impulseOnA;
-        std::vector<std::pair<Vector3, Vector3>> points;  // point, normal towards a
-        std::vector<float> separations;
+        uint32_t listeners = 0;  // the callbacks either side listens to
+        uint32_t first = 0, count = 0;
     };
-    using PairKey = std::pair<int64_t, int64_t>;
+    enum Phase { kEnter, kStay, kExit };
+    struct Event {
+        Phase phase;
+        bool trigger;
+        const Pair* pair;
+    };
 
     BodyRecord* FindBody(const Collider& collider) const;
     void CreateWorld();
@@ -152,16 +190,27 @@ private:
     bool BuildShape(ColliderRecord& record, bool forBody);
     void PlaceOwnObject(ColliderRecord& record);
     void RebuildCompound(BodyRecord& record);
+    void MarkShapeDirty(BodyRecord& record);
     void ApplyBodySettings(BodyRecord& record);
+    void SetKinematicMotion(BodyRecord& record);
+    void Sync(bool forStep);
+    void SyncTransform(Transform& transform);
+    void SyncCollider(ColliderRecord& record, bool moved);
+    void Watch(Transform& transform);
+    void Unwatch(Transform& transform);
     void ReaddBody(BodyRecord& record);
     void ReaddObject(ColliderRecord& record);
     void BuildJoint(JointRecord& record);
+    void MeasureFrames(JointRecord& record, const BodyRecord& a, const BodyRecord* other);
     void DropJoint(JointRecord& record);
-    void DropJointsOf(BodyRecord& body);
+    // keepFrames: the bodies stay, only their shapes change.
+    void DropJointsOf(BodyRecord& body, bool keepFrames);
     void WriteBack();
     void BreakJoints();
-    void CollectPairs(std::map<PairKey, PairState>& out);
-    void Dispatch(std::map<PairKey, PairState>& current);
+    uint32_t ListenersOf(ColliderRecord& record);
+    void CollectPairs();
+    void Dispatch();
+    void Deliver(const Event& event);
     void ForgetPairsOf(int64_t colliderId);
     float QueryLength(const Vector3& origin, const Vector3& direction, float maxDistance) const;
     bool Reports(const ColliderRecord& record, int layerMask, QueryTriggerInteraction triggers) const;
@@ -184,7 +233,21 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     std::vector<std::unique_ptr<JointRecord>> joints_;
-    std::map<PairKey, PairState> pairs_;
+    // The pairs of the last step and of this one, sorted by their ids; only pairs with a listener on either side.
+    std::vector<Pair> pairs_, current_;
+    std::vector<Contact> contacts_;
+    std::vector<Event> events_;
+    std::vector<Ref<Component>> receivers_;
+    // Colliders that left the simulation since the last step: their pairs end with no exit.
+    std::vector<int64_t> forgotten_;
+    // Transforms of colliders and bodies changed since the last sync (layer changes of their objects too).
+    std::vector<Ref<Transform>> changed_;
+    std::unordered_map<Transform*, int> watched_;  // by how many of our colliders and bodies
+    std::vector<BodyRecord*> reshape_;     // bodies whose shape is built again at the next sync
+    std::vector<BodyRecord*> writeOrder_;  // parents first; rebuilt when bodies come, go or change depth
+    std::vector<Joint*> broken_;
+    uint64_t stepCount_ = 0;
+    bool writeOrderDirty_ = false;
     bool topologyDirty_ = false;
     bool jointsDirty_ = false;
     bool stepping_ = false;
