@@ -46,17 +46,10 @@ protected:
     void ShowScreen() {
         shownAt.clear();
         const float start = engine::Time::unscaledTime();
-        for (const Ref<ScreenControlElementBase>& element : elements) {
-            Ref<ScreenControlElementBase> e = element;
-            // OnShown is one-shot: listen again whenever it fires, for the whole cycle.
-            auto listen = std::make_shared<std::function<void()>>();
-            *listen = [this, e, start, listen] {
-                e->OnShown.Add([this, start, listen](ScreenControlElementBase& shown) {
-                    shownAt[shown.sceneObject().name()].push_back(engine::Time::unscaledTime() - start);
-                });
-            };
-            (*listen)();
-        }
+        for (const Ref<ScreenControlElementBase>& element : elements)
+            element->OnShown.Add([this, start](ScreenControlElementBase& shown) {
+                shownAt[shown.sceneObject().name()].push_back(engine::Time::unscaledTime() - start);
+            });
         screen->Show();
     }
 

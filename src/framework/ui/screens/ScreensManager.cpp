@@ -199,23 +199,30 @@ void ScreensManager::SetActiveEventSystem(bool value) {
 void ScreensManager::LoadAllScreensAsync() { StartRoutine(LoadAllScreens()); }
 
 engine::Routine ScreensManager::LoadAllScreens() {
-    Ref<ScreensManager> self(this);
+    auto next = std::make_shared<bool>(false);
     for (size_t i = 0; i < screensAssets.size(); ++i) {
-        auto next = std::make_shared<bool>(false);
-        std::string name = screensAssets[i].Name();
-        screensAssets[i].GetAssetAsync([self, next, name](Ref<Object> asset) {
-            auto* screenTemplate = dynamic_cast<SceneObject*>(asset.Get());
-            Ref<ScreenBase> screen(screenTemplate ? screenTemplate->GetComponent<ScreenBase>() : nullptr);
-            DelayManager::Instance()->ExecuteInTime(0.5f, [self, next, name, screen] {
-                if (!self) return;
-                const bool exists = std::any_of(self->existedScreens.begin(), self->existedScreens.end(),
-                                                [&](const Ref<ScreenBase>& s) { return s && s->ScreenName() == name; });
-                if (!exists && screen) self->InitializeScreen(*screen);
-                DelayManager::Instance()->ExecuteInTime(0.5f, [next] { *next = true; });
-            });
-        });
-        co_await engine::WaitUntil([next] { return *next; });
+        *next = false;
+        LoadScreenAhead(screensAssets[i], next);
+        // A named wait: GCC mishandles a temporary in a co_await operand (a double free under the sanitizer).
+        DelayManager::WaitInstruction wait = engine::WaitUntil([next] { return *next; });
+        co_await wait;
     }
+}
+
+void ScreensManager::LoadScreenAhead(AssetLink& link, const std::shared_ptr<bool>& next) {
+    Ref<ScreensManager> self(this);
+    std::string name = link.Name();
+    link.GetAssetAsync([self, next, name](Ref<Object> asset) {
+        auto* screenTemplate = dynamic_cast<SceneObject*>(asset.Get());
+        Ref<ScreenBase> screen(screenTemplate ? screenTemplate->GetComponent<ScreenBase>() : nullptr);
+        DelayManager::Instance()->ExecuteInTime(0.5f, [self, next, name, screen] {
+            if (!self) return;
+            const bool exists = std::any_of(self->existedScreens.begin(), self->existedScreens.end(),
+                                            [&](const Ref<ScreenBase>& s) { return s && s->ScreenName() == name; });
+            if (!exists && screen) self->InitializeScreen(*screen);
+            DelayManager::Instance()->ExecuteInTime(0.5f, [next] { *next = true; });
+        });
+    });
 }
 
 void ScreensManager::VisitFields(FieldVisitor& v) {

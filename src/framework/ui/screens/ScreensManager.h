@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,7 @@ private:
     void RefreshSiblingIndexes();
     bool IsWithUniversalScreen(std::string_view name) const;
     engine::Routine LoadAllScreens();
+    void LoadScreenAhead(AssetLink& link, const std::shared_ptr<bool>& next);
 
     std::vector<Ref<ScreenBase>> existedScreens;
     std::vector<ShowedPopupInfo> showedPopups;
