@@ -59,7 +59,6 @@ TEST_F(WebRequestTest, EveryFailureCompletesWithAnEmptyText) {
 
     WebRequestLimits limits;
     limits.maxBytes = 1000;
-    limits.timeoutSeconds = 0.3;
     struct Case {
         std::string url;
         WebRequestResult result;
@@ -76,6 +75,8 @@ TEST_F(WebRequestTest, EveryFailureCompletesWithAnEmptyText) {
         {"https://127.0.0.1:" + std::to_string(server.port()) + "/missing", WebRequestResult::ConnectionError, 0},
     };
     for (const Case& c : cases) {
+        // Only the stalled answer waits for the time-out; the others get time to fail as themselves on a busy machine.
+        limits.timeoutSeconds = c.result == WebRequestResult::TimedOut ? 0.3 : 10;
         std::shared_ptr<WebRequest> request = Fetch(c.url, limits);
         EXPECT_EQ(request->result(), c.result) << c.url << ": " << request->error();
         EXPECT_EQ(request->responseCode(), c.status) << c.url;
