@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/ui/ScreensTestSupport.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -16,16 +18,19 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class FakeScreen : public Behaviour {
-    ENGINE_TYPE(FakeScreen, Behaviour)
-};
-
 class StartupTest : public testing::SaveDirectoryTest {
 protected:
     void SetUp() override {
         SaveDirectoryTest::SetUp();
         loadingTemplate = SceneObject::CreateTemplate("LoadingLevel");
-        loadingScreen = SceneObject::Create("LoadingScreen")->AddComponent<FakeScreen>();
+        screens = std::make_unique<screenstest::ScreensWorld>();
+        screens->Template<LoadingScreen>();
+        UiBlocker& blocker = screens->Template<UiBlocker>(false, false);
+        screens->Manager([&](ScreensManager& m) { m.uiBlockerTemplate = &blocker; });
+    }
+
+    Ref<LoadingScreen> loadingScreen() {
+        return screens->manager ? screens->manager->GetScreen<LoadingScreen>() : nullptr;
     }
 
     Ref<GameManager> CreateManager() {
@@ -50,36 +55,20 @@ protected:
         s.WeaponSkinResourceHandlerDummyCall = record("WeaponSkinResourceHandler.DummyCall");
         s.SwordSkinResourceHandlerDummyCall = record("SwordSkinResourceHandler.DummyCall");
         s.WeaponShopGameStateEntityDummyCall = record("WeaponShopGameStateEntity.DummyCall");
-        s.ScreensManagerGetLoadingScreen = [this] {
-            calls.push_back(SceneObject::Find("LoadingLevel(Clone)") ? "ScreensManager.GetScreen<LoadingScreen>"
-                                                                     : "GetScreen<LoadingScreen> before the level");
-            return StartupSeams::ScreenRef(loadingScreen);
-        };
-        s.LoadingScreenOnShown = [this](StartupSeams::ScreenRef screen, StartupSeams::Callback onShown) {
-            calls.push_back(screen == loadingScreen ? "LoadingScreen.OnShown" : "OnShown of another screen");
-            shown = std::move(onShown);
-        };
-        s.ScreensManagerShowPopup = [this](StartupSeams::ScreenRef screen) {
-            calls.push_back(screen == loadingScreen ? "ScreensManager.ShowPopup" : "ShowPopup of another screen");
-        };
         s.LevelsManagerCreateLevel = [this](StartupSeams::Callback onCreated) {
-            calls.push_back("LevelsManager.CreateLevel");
+            const bool overLevel = SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() && loadingScreen()->IsActive();
+            calls.push_back(overLevel ? "LevelsManager.CreateLevel" : "CreateLevel before the loading popup");
             created = std::move(onCreated);
         };
         s.ScreensManagerGetWinScreen = record("ScreensManager.GetScreen<WinScreen>");
         s.ScreensManagerGetLoseScreen = record("ScreensManager.GetScreen<LoseScreen>");
         s.ScreensManagerGetTutorialScreen = record("ScreensManager.GetScreen<TutorialScreenBase>");
-        s.ScreensManagerHidePopup = [this](StartupSeams::ScreenRef screen, StartupSeams::HideInfo info) {
-            calls.push_back(screen == loadingScreen ? "ScreensManager.HidePopup" : "HidePopup of another screen");
-            hideInfo = info;
-        };
     }
 
+    std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<SceneObject> loadingTemplate;
-    Ref<FakeScreen> loadingScreen;
     Calls calls;
-    StartupSeams::Callback adsInitialized, shown, created;
-    StartupSeams::HideInfo hideInfo{true, true, false};
+    StartupSeams::Callback adsInitialized, created;
 };
 
 TEST_F(StartupTest, StartUpRunsInOrder) {
@@ -98,8 +87,8 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "AdvertisementManager.Instance",
                             "AdvertisementManager.OnInitialized", "DefaultSkinResourceHandler.DummyCall",
                             "WeaponSkinResourceHandler.DummyCall", "SwordSkinResourceHandler.DummyCall",
-                            "WeaponShopGameStateEntity.DummyCall", "ScreensManager.GetScreen<LoadingScreen>",
-                            "LoadingScreen.OnShown", "ScreensManager.ShowPopup"}));
+                            "WeaponShopGameStateEntity.DummyCall", "LevelsManager.CreateLevel"}))
+        << "the level is made once the loading popup has shown";
     calls.clear();
 
     ASSERT_TRUE(adsInitialized);
@@ -107,13 +96,6 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     adsInitialized();
     EXPECT_TRUE(AnalyticsManager::HasInstance());
     EXPECT_TRUE(calls.empty());
-
-    Step(3);
-    EXPECT_TRUE(calls.empty()) << "nothing happens until the popup is shown";
-    ASSERT_TRUE(shown);
-    shown();
-    EXPECT_EQ(calls, (Calls{"LevelsManager.CreateLevel"}));
-    calls.clear();
 
     ASSERT_TRUE(created);
     EXPECT_TRUE(SceneObject::Find("LoadingLevel(Clone)"));
@@ -124,19 +106,19 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     created();  // a level flow that calls back twice changes nothing
     EXPECT_TRUE(calls.empty());
 
-    // The popup hides 0.2 s of real time later, even with the game time stopped.
+    // The popup hides 0.2 s of real time later, even with the game time stopped, and leaves the level flow's UI
+    // block in place.
+    screens->manager->BlockUi();
     TimeManager::Instance().SetTimeScale(0.0f);
     Step();
     EXPECT_FALSE(SceneObject::Find("LoadingLevel(Clone)")) << "the loading level is gone at the end of that frame";
     Step(9);  // 10 frames: 0.167 s
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(loadingScreen()->IsActive());
     Step(3);
-    EXPECT_EQ(calls, (Calls{"ScreensManager.HidePopup"}));
-    EXPECT_FALSE(hideInfo.ShouldUnBlockUiOnHide) << "the level flow's UI block stays";
-    EXPECT_FALSE(hideInfo.IsCreationHide);
-    EXPECT_TRUE(hideInfo.ShouldHideWithAnimation);
-    Step(30);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(loadingScreen()->IsActive());
+    EXPECT_TRUE(screens->manager->GetScreen<UiBlocker>()->IsActive()) << "the level flow's UI block stays";
+    EXPECT_EQ(screens->manager->ShowedPopups().size(), 1u);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {
@@ -154,10 +136,22 @@ TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
     CreateManager()->_loadingLevelTemplate = nullptr;
     Step();
     EXPECT_EQ(log.Count(engine::LogType::Warning, "no loading level template"), 1u);
-    shown();
     created();
     Step(15);
-    EXPECT_EQ(calls.back(), "ScreensManager.HidePopup");
+    EXPECT_FALSE(loadingScreen()->IsActive());
+}
+
+// Content without a loading popup: the error names the screen, and the start-up goes on to the first level.
+TEST_F(StartupTest, WithoutALoadingPopupTheLevelIsStillMade) {
+    ExpectErrors();
+    engine::Reset();
+    screens = std::make_unique<screenstest::ScreensWorld>();
+    screens->Manager();
+    RecordAllSeams();
+    CreateManager();
+    Step();
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Can't find screen LoadingScreen"), 1u);
+    EXPECT_EQ(calls.back(), "CreateLevel before the loading popup");
 }
 
 TEST_F(StartupTest, PauseStopsTimeAndResumeAlwaysGivesScaleOne) {

@@ -1,8 +1,11 @@
 #include "framework/core/startup/GameManager.h"
 
+#include <string>
+
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -11,6 +14,15 @@ namespace {
 
 void Call(const std::function<void()>& seam) {
     if (seam) seam();
+}
+
+// The result screens come with the level flow; until then their early creation is skipped, and said so.
+void CallOrLog(const std::function<void()>& seam, const char* screen) {
+    if (seam) {
+        seam();
+    } else {
+        Debug::Log(std::string("No ") + screen + " to make ahead of use yet");
+    }
 }
 
 }  // namespace
@@ -37,15 +49,23 @@ void GameManager::Start() {
         Debug::LogWarning("GameManager has no loading level template; the loading popup shows over nothing");
     }
 
-    _loadingScreen = seams.ScreensManagerGetLoadingScreen ? seams.ScreensManagerGetLoadingScreen() : nullptr;
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    _loadingScreen = screens->GetScreen<LoadingScreen>();
     Ref<GameManager> self(this);
-    auto onShown = [self] { self->OnLoadingShown(); };
-    if (seams.LoadingScreenOnShown) seams.LoadingScreenOnShown(_loadingScreen, onShown);
-    if (seams.ScreensManagerShowPopup) seams.ScreensManagerShowPopup(_loadingScreen);
-    if (!seams.LoadingScreenOnShown) onShown();
+    auto onShown = [self] {
+        if (self) self->OnLoadingShown();
+    };
+    if (!_loadingScreen) {
+        // Already logged by the screens manager; the game still starts, without its loading popup.
+        onShown();
+        return;
+    }
+    _loadingScreen->OnShown.Add(onShown);
+    screens->ShowPopup(_loadingScreen);
 }
 
 void GameManager::OnLoadingShown() {
+    Debug::Log("Loading popup shown");
     const StartupSeams& seams = StartupSeams::Instance();
     Ref<GameManager> self(this);
     auto onCreated = [self] { self->OnFirstLevelCreated(); };
@@ -62,25 +82,25 @@ void GameManager::OnFirstLevelCreated() {
     _firstLevelCreated = true;
 
     // Real time, so a time scale of 0 does not hold the popup.
-    StartupSeams::ScreenRef loadingScreen = _loadingScreen;
+    Ref<LoadingScreen> loadingScreen = _loadingScreen;
     DelayManager::Instance()->ExecuteInTimeUnscaled(_timeToHideLoading,
                                                     [loadingScreen] { HideLoading(loadingScreen); });
     Destroy(_loadingLevel);
 
     // Made now, hidden, so the first win, loss or tutorial does not load its screen synchronously.
     const StartupSeams& seams = StartupSeams::Instance();
-    Call(seams.ScreensManagerGetWinScreen);
-    Call(seams.ScreensManagerGetLoseScreen);
-    Call(seams.ScreensManagerGetTutorialScreen);
+    CallOrLog(seams.ScreensManagerGetWinScreen, "WinScreen");
+    CallOrLog(seams.ScreensManagerGetLoseScreen, "LoseScreen");
+    CallOrLog(seams.ScreensManagerGetTutorialScreen, "TutorialScreenBase");
 }
 
-void GameManager::HideLoading(const StartupSeams::ScreenRef& loadingScreen) {
-    const StartupSeams& seams = StartupSeams::Instance();
-    if (!seams.ScreensManagerHidePopup) return;
+void GameManager::HideLoading(const Ref<LoadingScreen>& loadingScreen) {
+    if (!loadingScreen) return;
     // The level flow may hold a UI block while its level starts; hiding the loading popup must not end it.
-    StartupSeams::HideInfo hideInfo;
-    hideInfo.ShouldUnBlockUiOnHide = false;
-    seams.ScreensManagerHidePopup(loadingScreen, hideInfo);
+    auto hideInfo = ScreensManager::GetDefaultHideInfo();
+    hideInfo->ShouldUnBlockUiOnHide = false;
+    loadingScreen->OnHide.Add([] { Debug::Log("Loading popup hidden"); });
+    ScreensManager::Instance()->HidePopup(loadingScreen, hideInfo);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -3,6 +3,7 @@
 #include "framework/core/singletons/SingletonComponent.h"
 #include "framework/core/startup/GameSettings.h"
 #include "framework/core/startup/StartupSeams.h"
+#include "framework/ui/screens/PopupBase.h"
 
 namespace game {
 
@@ -34,10 +35,10 @@ protected:
 private:
     void OnLoadingShown();
     void OnFirstLevelCreated();
-    static void HideLoading(const StartupSeams::ScreenRef& loadingScreen);
+    static void HideLoading(const Ref<LoadingScreen>& loadingScreen);
 
     Ref<SceneObject> _loadingLevel;
-    StartupSeams::ScreenRef _loadingScreen;
+    Ref<LoadingScreen> _loadingScreen;
     bool _firstLevelCreated = false;
 };
 

@@ -18,16 +18,7 @@ class CameraController;
 // for the one call it is named after and is filled by the subsystem that owns that call; an empty member is skipped
 // (a getter answers none). Cleared by engine::Reset(), so the owners fill them again after a reset.
 struct StartupSeams {
-    // A screen as the screens manager hands it out.
-    using ScreenRef = Ref<Component>;
     using Callback = std::function<void()>;
-
-    // The hide options of ScreenBaseHideInfo that the start-up sets.
-    struct HideInfo {
-        bool ShouldUnBlockUiOnHide = true;
-        bool IsCreationHide = false;
-        bool ShouldHideWithAnimation = true;
-    };
 
     // Start-up step 4: AdvertisementManager.Instance (creates the ads manager), then a handler added to its
     // OnInitialized, which brings the analytics manager into being.
@@ -40,13 +31,6 @@ struct StartupSeams {
     Callback SwordSkinResourceHandlerDummyCall;
     Callback WeaponShopGameStateEntityDummyCall;
 
-    // Start-up step 7: ScreensManager.GetScreen<LoadingScreen>, a one-shot handler on that screen's OnShown, and
-    // ScreensManager.ShowPopup(loadingScreen, no show info). Without the OnShown seam the popup counts as shown at
-    // once.
-    std::function<ScreenRef()> ScreensManagerGetLoadingScreen;
-    std::function<void(ScreenRef screen, Callback onShown)> LoadingScreenOnShown;
-    std::function<void(ScreenRef screen)> ScreensManagerShowPopup;
-
     // Start-up step 8: LevelsManager.Instance.CreateLevel(callback). Without it the level counts as created at once.
     std::function<void(Callback onCreated)> LevelsManagerCreateLevel;
 
@@ -54,9 +38,6 @@ struct StartupSeams {
     Callback ScreensManagerGetWinScreen;
     Callback ScreensManagerGetLoseScreen;
     Callback ScreensManagerGetTutorialScreen;
-
-    // Start-up step 10: ScreensManager.HidePopup(loadingScreen, hideInfo).
-    std::function<void(ScreenRef screen, HideInfo hideInfo)> ScreensManagerHidePopup;
 
     // GameContainer: CameraController.currentCamera, and the common-level manager's current level. The
     // common-level getters answer none (nullopt for the record) while that manager has no current level.
