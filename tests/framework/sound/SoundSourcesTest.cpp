@@ -5,11 +5,18 @@
 #include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/sound/Sound3dSfxSource.h"
+#include "framework/sound/SoundButton.h"
 #include "framework/sound/SoundFixture.h"
 #include "framework/sound/SoundSettings.h"
 #include "framework/sound/TimelineUtils.h"
+#include "platform/input/InputInjector.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/storage/SaveFiles.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
 
 namespace game {
 namespace {
@@ -43,9 +50,7 @@ protected:
 
 TEST_F(SoundSourcesTest, VolumeFallsOffWithDistanceFromThePlayableCentre) {
     Sound3dSfxSource& source = Source({"hum"});
-    const struct {
-        float distance, volume;
-    } cases[] = {{0, 1}, {2.5f, 0.5f}, {4, 0.2f}, {5, 0}, {7, 0}};
+    const struct { float distance, volume; } cases[] = {{0, 1}, {2.5f, 0.5f}, {4, 0.2f}, {5, 0}, {7, 0}};
     for (const auto& c : cases) {
         centre->SetPosition({c.distance, 0, 0});
         source.Play(true);
@@ -171,6 +176,44 @@ TEST_F(SoundSourcesTest, KillSoundIsARandomOneOfTheList) {
     std::set<std::string> heard;
     for (int i = 0; i < 50; ++i) heard.insert(settings->KillSound());
     EXPECT_EQ(heard, (std::set<std::string>{"kill_1", "kill_2"}));
+}
+
+TEST_F(SoundSourcesTest, SoundButtonPlaysOneOfItsClickSoundsWhenPressed) {
+    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    Ref<SceneObject> object = SceneObject::Create("Button", &canvas->transform());
+    object->AddComponent<engine::Image>();  // the default rect, at the screen's centre
+    object->AddComponent<engine::Button>();
+    SoundButton* button = object->AddComponent<SoundButton>();
+    button->Create();
+    button->Initialize(nullptr);
+    button->Show();
+    auto press = [this] {
+        engine::InputInjector::Press(0, {540, 960});
+        Step();
+        engine::InputInjector::Release(0);
+        Step();
+    };
+    auto playing = [this] {
+        std::vector<std::string> names;
+        for (const Ref<AudioSourceUnit>& unit : pool->SfxUnits())
+            if (unit->IsPlaying()) names.push_back(unit->AudioSource()->clip()->name());
+        return names;
+    };
+    press();
+    EXPECT_TRUE(playing().empty()) << "no click sounds: nothing plays";
+    button->_clickSounds = {"shot", "hit"};
+    std::set<std::string> heard;
+    for (int round = 0; round < 20; ++round) {
+        press();
+        const std::vector<std::string> names = playing();
+        ASSERT_EQ(names.size(), 1u);
+        heard.insert(names.front());
+        Step(60);
+    }
+    EXPECT_EQ(heard, (std::set<std::string>{"shot", "hit"}));
 }
 
 }  // namespace
