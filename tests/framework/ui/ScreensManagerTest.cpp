@@ -302,5 +302,24 @@ TEST_F(ScreensManagerTest, LoadAllScreensMakesEachListedScreenOnceAndShowsNothin
     EXPECT_EQ(made, (std::vector<std::string>{"UiBlocker", "ScreenC", "ScreenA", "ScreenB", "PopupA", "PopupB"}));
 }
 
+// A current screen that is not shown (its content left out the canvas) has no hide to wait for: waiting for its
+// OnHide would hold every later screen change.
+TEST_F(ScreensManagerTest, ACurrentScreenThatCannotShowHoldsNoLaterScreen) {
+    ExpectErrors();
+    world->Template<ScreenA>().screenCanvas = nullptr;
+    world->Template<ScreenB>();
+    ScreensManager& m = world->Manager();
+    Ref<ScreenA> a = m.ShowScreen<ScreenA>();
+    ASSERT_EQ(m.GetCurrentScreen<ScreenA>(), a);
+    bool called = false;
+    m.HideCurrentScreen([&] { called = true; });
+    EXPECT_TRUE(called);
+    EXPECT_FALSE(m.GetCurrentScreen<ScreenBase>());
+
+    m.ShowScreen<ScreenA>();
+    Ref<ScreenB> b = m.ShowScreen<ScreenB>();
+    EXPECT_TRUE(b->IsActive());
+    EXPECT_EQ(m.GetCurrentScreen<ScreenB>(), b);
+}
 }  // namespace
 }  // namespace game::screenstest

@@ -98,6 +98,15 @@ void ScreensManager::HideCurrentScreen(Callback callback, const ScreenBaseHideIn
         if (callback) callback();
         return;
     }
+    if (!currentScreen->IsActive()) {
+        // A screen not shown (one without a canvas never is) has no hide to end and raises no OnHide: waiting for
+        // it would hold every later screen change.
+        Ref<ScreenBase> hidden = currentScreen;
+        currentScreen = nullptr;
+        FinishScreenHide(*hidden, TrySetDefaultHideInfo(info));
+        if (callback) callback();
+        return;
+    }
     Ref<ScreensManager> self(this);
     Ref<ScreenBase> hiding = currentScreen;
     currentScreen->OnHide.Add([self, hiding, callback] {
