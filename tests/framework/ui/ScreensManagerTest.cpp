@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/ui/ScreensTestSupport.h"
+#include "framework/ui/controls/ScreenControlElementBase.h"
 #include "support/EngineTest.h"
 
 namespace game::screenstest {
@@ -321,5 +322,27 @@ TEST_F(ScreensManagerTest, ACurrentScreenThatCannotShowHoldsNoLaterScreen) {
     EXPECT_TRUE(b->IsActive());
     EXPECT_EQ(m.GetCurrentScreen<ScreenB>(), b);
 }
+
+// A screen shown again from the callback of its own hide (its Hide is still under way there) waits for the end of
+// the frame, as a re-show of the current screen does: shown at once, the rest of that Hide would hide its parts.
+TEST_F(ScreensManagerTest, AScreenShownFromItsOwnHideEndComesBackWhole) {
+    ScreenB& bTemplate = world->Template<ScreenB>();
+    auto object = SceneObject::Create("Element", &bTemplate.transform());
+    auto* element = object->AddComponent<ScreenControlElementBase>();
+    element->_canvasGroup = object->AddComponent<engine::CanvasGroup>();
+    bTemplate.controlElements.emplace_back(element);
+    ScreensManager& m = world->Manager();
+    Ref<ScreenB> b = m.ShowScreen<ScreenB>();
+    TakeCalls();
+
+    m.HideCurrentScreen([&] { m.ShowScreen<ScreenB>(); });
+    Step();
+    EXPECT_EQ(TakeCalls(), (Calls{"ScreenB.Hide", "ScreenB.Initialize", "ScreenB.Show"}));
+    EXPECT_TRUE(b->IsActive());
+    EXPECT_EQ(m.GetCurrentScreen<ScreenB>(), b);
+    EXPECT_TRUE(b->controlElements[0]->IsShowed());
+    EXPECT_EQ(b->controlElements[0]->_canvasGroup->alpha(), 1.0f);
+}
+
 }  // namespace
 }  // namespace game::screenstest

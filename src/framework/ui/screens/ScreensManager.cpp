@@ -75,7 +75,8 @@ Ref<ScreenBase> ScreensManager::InitializeScreen(ScreenBase& screenTemplate) {
 }
 
 void ScreensManager::ShowScreenInstance(const Ref<ScreenBase>& screen, const ScreenBaseShowInfoPtr& info) {
-    const bool isCurrent = screen == currentScreen;
+    // Inside the hide end of this very screen its Hide has not returned yet, and would undo a show made now.
+    const bool isCurrent = screen == currentScreen || screen == screenEndingHide;
     Ref<ScreensManager> self(this);
     auto finish = [self, screen, info] {
         if (!self || !screen) return;
@@ -119,7 +120,10 @@ void ScreensManager::HideCurrentScreen(Callback callback, const ScreenBaseHideIn
             self->FinishScreenHide(*self->currentScreen, atOnce);
         }
         self->currentScreen = nullptr;
+        Ref<ScreenBase> outer = self->screenEndingHide;
+        self->screenEndingHide = hiding;
         if (callback) callback();
+        if (self) self->screenEndingHide = outer;
     });
     FinishScreenHide(*currentScreen, TrySetDefaultHideInfo(info));
 }

@@ -142,6 +142,8 @@ private:
     std::vector<std::string> screensNamesWithUniversalScreen;
     Ref<ScreenBase> universalScreen;
     Ref<ScreenBase> currentScreen;
+    // The screen whose hide end HideCurrentScreen is handling, while its callback runs.
+    Ref<ScreenBase> screenEndingHide;
     Ref<PopupBase> uiBlocker;
     bool isUiActive = true;
 };
