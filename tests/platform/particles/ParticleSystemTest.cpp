@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,22 @@ TEST_F(ParticleSystemTest, BurstsAndRateEmitUpToTheMaximum) {
     capped.SetRateOverTime(600);
     Step(3);
     EXPECT_EQ(capped.particleCount(), 20);
+}
+
+// Content may give a rate whose count for one frame is past what an int holds (or infinite).
+TEST_F(ParticleSystemTest, AHugeRateFillsToTheMaximum) {
+    for (float rate : {1e12f, std::numeric_limits<float>::infinity()}) {
+        ParticleSystem& system = System();
+        system.SetMaxParticles(20);
+        system.SetRateOverTime(rate);
+        Step(2);
+        EXPECT_EQ(system.particleCount(), 20) << rate;
+    }
+    ParticleSystem& paused = System();
+    paused.SetRateOverTime(std::numeric_limits<float>::infinity());
+    Time::SetTimeScale(0);
+    Step(2);
+    EXPECT_EQ(paused.particleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveAndAgeInScaledTime) {
