@@ -1,4 +1,5 @@
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/Text.h"
@@ -24,6 +26,15 @@ using engine::Vector2;
 using engine::VerticalLayoutGroup;
 
 namespace {
+
+// A game's layout controller that fails, as one touching a destroyed Ref does.
+class FailingController final : public engine::Behaviour, public engine::ILayoutSelfController {
+    ENGINE_TYPE(FailingController, engine::Behaviour)
+
+public:
+    void SetLayoutHorizontal() override { throw std::runtime_error("broken"); }
+    void SetLayoutVertical() override {}
+};
 
 class LayoutTest : public uitest::UiTest {
 protected:
@@ -174,6 +185,28 @@ TEST_F(LayoutTest, LayoutElementOfHigherPriorityOverridesTheText) {
     EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredWidth(label), 15);
     element->SetEnabled(false);
     EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredWidth(label), 28);
+}
+
+// A controller that throws is logged; the pass goes on, and so do later passes.
+TEST_F(LayoutTest, AThrowingControllerEndsOnlyItsOwnCall) {
+    ExpectErrors();
+    RectTransform& broken = Panel(100, 100);
+    broken.sceneObject().AddComponent<FailingController>();
+    LayoutRebuilder::MarkLayoutForRebuild(broken);
+    RectTransform& panel = Panel(200, 400);
+    panel.sceneObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform& a = Child(panel, "A", 100);
+    LayoutRebuilder::MarkLayoutForRebuild(panel);
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
+    EXPECT_FLOAT_EQ(a.rect().width, 200);
+
+    LayoutRebuilder::MarkLayoutForRebuild(broken);
+    RectTransform& b = Child(panel, "B", 50);
+    LayoutRebuilder::MarkLayoutForRebuild(panel);
+    Step();
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 2u);
+    EXPECT_FLOAT_EQ(b.rect().width, 200);
 }
 
 }  // namespace
