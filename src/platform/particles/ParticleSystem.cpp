@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Bounds.h"
@@ -104,6 +105,11 @@ void ParticleSystem::SetRateOverTime(float rate) {
 }
 
 void ParticleSystem::AfterFieldsWritten() {
+    // The setters keep the old value for a NaN, which after a direct write is that NaN.
+    KeepFieldValid(*this, "duration", duration_, kDefaultDuration, FieldRules::NotNaN);
+    KeepFieldValid(*this, "startLifetime", startLifetime_, kDefaultStartLifetime, FieldRules::NotNaN);
+    KeepFieldValid(*this, "startSpeed", startSpeed_, kDefaultStartSpeed, FieldRules::Finite);
+    KeepFieldValid(*this, "rateOverTime", rateOverTime_, kDefaultRateOverTime, FieldRules::NotNaN);
     SetDuration(duration_);
     SetStartLifetime(startLifetime_);
     SetMaxParticles(maxParticles_);
