@@ -131,6 +131,17 @@ TEST_F(LayoutTest, GridWithFixedColumnsFillsRowsFromTheTopLeft) {
     EXPECT_FLOAT_EQ(grid->preferredHeight(), 190);
 }
 
+// Content cells so narrow that the count that fits is past an int: every cell fits in the one row.
+TEST_F(LayoutTest, AFlexibleGridOfHairlineCellsPutsThemAllInOneRow) {
+    RectTransform& panel = Panel(1000, 1000);
+    auto* grid = panel.sceneObject().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(Vector2(1e-9f, 50));
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Child(panel, "Cell" + std::to_string(i), 10));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    for (RectTransform* cell : cells) EXPECT_NEAR(TopAndHeight(*cell).x, 0, 1e-3f) << cell->sceneObject().name();
+}
+
 TEST_F(LayoutTest, ContentSizeFitterSizesEachAxisOnItsOwn) {
     struct Case {
         ContentSizeFitter::FitMode horizontal, vertical;
