@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 int CeilDivide(int a, int b) {
-    return b > 0 ? (a + b - 1) / b : 0;
+    // Not (a + b - 1) / b: a content count near the int limit would overflow it.
+    return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -140,6 +141,21 @@ TEST_F(LayoutTest, AFlexibleGridOfHairlineCellsPutsThemAllInOneRow) {
     for (int i = 0; i < 3; ++i) cells.push_back(&Child(panel, "Cell" + std::to_string(i), 10));
     LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
     for (RectTransform* cell : cells) EXPECT_NEAR(TopAndHeight(*cell).x, 0, 1e-3f) << cell->sceneObject().name();
+}
+
+// A content row count as large as an int holds: every cell in the one column.
+TEST_F(LayoutTest, AGridOfTheLargestRowCountPutsItsCellsInOneColumn) {
+    RectTransform& panel = Panel(1000, 1000);
+    auto* grid = panel.sceneObject().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(Vector2(100, 50));
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Child(panel, "Cell" + std::to_string(i), 10));
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+    grid->SetConstraintCount(std::numeric_limits<int>::max());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    for (RectTransform* cell : cells)
+        EXPECT_NEAR(cell->transform().localPosition().x + cell->rect().xMin() - panel.rect().xMin(), 0, 1e-3f)
+            << cell->sceneObject().name();
 }
 
 TEST_F(LayoutTest, ContentSizeFitterSizesEachAxisOnItsOwn) {
