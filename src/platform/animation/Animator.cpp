@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// The passes of a looping clip whose events one update sends at most.
+constexpr int kMaxEventPasses = 16;
+
 // Names behind the hashes, for warnings that name what was asked for.
 std::unordered_map<int, std::string>& HashedNames() {
     static std::unordered_map<int, std::string> names;
@@ -484,9 +487,12 @@ double Animator::Advance(const Layer& layer, Playing& playing, double delta,
                 if (eventsFrom < e.time && e.time <= to) passed.emplace_back(e.time, &e);
                 continue;
             }
-            // Every pass k at which the event lies in (from, to].
-            for (double k = std::max(0.0, std::ceil((eventsFrom - e.time) / length)); e.time + k * length <= to; ++k)
-                if (eventsFrom < e.time + k * length) passed.emplace_back(e.time + k * length, &e);
+            // Every pass k at which the event lies in (from, to], the last kMaxEventPasses of them: a clip far
+            // shorter than the update would owe passes beyond count.
+            const double first = std::max({0.0, std::ceil((eventsFrom - e.time) / length),
+                                           std::floor((to - e.time) / length) - (kMaxEventPasses - 1)});
+            for (int n = 0; n < kMaxEventPasses && e.time + (first + n) * length <= to; ++n)
+                if (eventsFrom < e.time + (first + n) * length) passed.emplace_back(e.time + (first + n) * length, &e);
         }
         std::stable_sort(passed.begin(), passed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [when, e] : passed) events->push_back(*e);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldErrors.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Bounds.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr float kMinDuration = 0.05f;
 // A lifetime within this of zero has run out (sums of frame deltas are not exact).
 constexpr float kLifetimeEpsilon = 1e-6f;
+// Far past any room and within an int: a frame never owes more particles than this.
+constexpr float kMaxOwed = 1e9f;
 
 float NonNegative(float value, float fallback) {
     return std::isnan(value) ? fallback : std::max(0.0f, value);
@@ -102,6 +105,11 @@ void ParticleSystem::SetRateOverTime(float rate) {
 }
 
 void ParticleSystem::AfterFieldsWritten() {
+    // The setters keep the old value for a NaN, which after a direct write is that NaN.
+    KeepFieldValid(*this, "duration", duration_, kDefaultDuration, FieldRules::NotNaN);
+    KeepFieldValid(*this, "startLifetime", startLifetime_, kDefaultStartLifetime, FieldRules::NotNaN);
+    KeepFieldValid(*this, "startSpeed", startSpeed_, kDefaultStartSpeed, FieldRules::Finite);
+    KeepFieldValid(*this, "rateOverTime", rateOverTime_, kDefaultRateOverTime, FieldRules::NotNaN);
     SetDuration(duration_);
     SetStartLifetime(startLifetime_);
     SetMaxParticles(maxParticles_);
@@ -171,7 +179,10 @@ bool ParticleSystem::Collides(const Vector3& from, const Vector3& to, Ref<Collid
 void ParticleSystem::Emit(float deltaTime) {
     const float from = time_;
     float to = from + deltaTime;
-    rateCarry_ += rateOverTime_ * deltaTime;
+    // Content may give a rate (an infinite one too) whose count for a frame no int holds; infinity times a zero
+    // delta owes nothing.
+    const float owed = rateOverTime_ * deltaTime;
+    rateCarry_ = std::min(rateCarry_ + (std::isnan(owed) ? 0 : owed), kMaxOwed);
     const int fromRate = static_cast<int>(std::floor(rateCarry_));
     rateCarry_ -= static_cast<float>(fromRate);
     EmitParticles(fromRate);

@@ -115,13 +115,17 @@ private:
     bool Collides(const Vector3& from, const Vector3& to, Ref<Collider>& hit) const;
     void ReportCollisions();
 
-    float duration_ = 5;
+    // The defaults, which also replace a NaN that content wrote.
+    static constexpr float kDefaultDuration = 5, kDefaultStartLifetime = 5, kDefaultStartSpeed = 5,
+                           kDefaultRateOverTime = 10;
+
+    float duration_ = kDefaultDuration;
     bool loop_ = true;
     bool playOnAwake_ = true;
-    float startLifetime_ = 5;
-    float startSpeed_ = 5;
+    float startLifetime_ = kDefaultStartLifetime;
+    float startSpeed_ = kDefaultStartSpeed;
     int maxParticles_ = 1000;
-    float rateOverTime_ = 10;
+    float rateOverTime_ = kDefaultRateOverTime;
     std::vector<ParticleBurst> bursts_;
     ParticleCollisionModule collision_;
 

@@ -46,6 +46,10 @@ AnalyticsValue ToValue(const nlohmann::ordered_json& json) {
     return json.dump();
 }
 
+// Callback texts are flat; a member nested deeper than this would cost unbounded stack as it is written back to text.
+constexpr int kMaxDepth = 64;
+struct TooDeep {};
+
 }  // namespace
 
 void AttributionSdk::InitSDK(const std::string& devKey, const std::string& /*appId*/, AttributionReceiver receiver) {
@@ -65,7 +69,18 @@ Event<const DeepLinkEventArgs&>& AttributionSdk::OnDeepLinkReceived() {
 }
 
 AnalyticsParameters AttributionSdk::CallbackStringToDictionary(const std::string& text) {
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    nlohmann::ordered_json json;
+    try {
+        json = nlohmann::ordered_json::parse(
+            text,
+            [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+                if (depth > kMaxDepth) throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        json = nullptr;
+    }
     AnalyticsParameters dictionary;
     if (!json.is_object()) {
         Debug::LogWarning("AttributionSdk: the callback text is not a JSON object; read as empty");

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 int CeilDivide(int a, int b) {
-    return b > 0 ? (a + b - 1) / b : 0;
+    // Not (a + b - 1) / b: a content count near the int limit would overflow it.
+    return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : 0;
 }
 
 }  // namespace
@@ -44,8 +45,10 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
     }
     const float width = rectTransform().rect().width - static_cast<float>(padding().horizontal());
     const float step = cellSize_.x + spacing_.x;
-    const int fits = step > 0 ? static_cast<int>(std::floor((width + spacing_.x + 0.001f) / step)) : childCount;
-    return std::clamp(fits, 1, std::max(1, childCount));
+    const float fits = step > 0 ? std::floor((width + spacing_.x + 0.001f) / step) : static_cast<float>(childCount);
+    // Bounded as a float before the cast: a hairline cell fits more times than an int holds.
+    if (!(fits < static_cast<float>(childCount))) return std::max(1, childCount);
+    return fits < 1 ? 1 : static_cast<int>(fits);
 }
 
 GridLayoutGroup::AxisSizes GridLayoutGroup::Sizes(int axis) const {

@@ -1,8 +1,10 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
+#include <exception>
 #include <vector>
 
+#include "platform/core/Debug.h"
 #include "platform/core/ResetHooks.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
@@ -43,7 +45,15 @@ bool HasLayoutGroup(const SceneObject& object) {
 
 void ControlAxis(RectTransform& rect, int axis) {
     if (!rect.sceneObject().activeInHierarchy()) return;
-    const auto call = [axis](ILayoutController* c) { axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical(); };
+    // Controllers are game code too: one that throws ends only its own call (and never the frame or later passes).
+    const auto call = [axis, &rect](ILayoutController* c) {
+        try {
+            axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
+        } catch (...) {
+            Debug::LogException(std::current_exception(),
+                                rect.sceneObject().name() + (axis == 0 ? ".SetLayoutHorizontal" : ".SetLayoutVertical"));
+        }
+    };
     for (ILayoutSelfController* self : LiveOn<ILayoutSelfController>(rect.sceneObject())) call(self);
     for (ILayoutController* controller : LiveOn<ILayoutController>(rect.sceneObject()))
         if (!dynamic_cast<ILayoutSelfController*>(controller)) call(controller);

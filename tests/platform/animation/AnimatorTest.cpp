@@ -289,6 +289,18 @@ TEST_F(AnimatorTest, ClipEventsReachTheReceiversOnTheObjectOncePerPass) {
               (std::vector<std::string>{"event:Start", "event:Middle", "event:Start", "event:Middle"}));
 }
 
+// A content clip far shorter than a frame would owe events for passes beyond count.
+TEST_F(AnimatorTest, AFlickeringLoopSendsABoundedNumberOfEventsPerUpdate) {
+    Ref<AnimationClip> loop = Clip("Flicker", 1e-15f, true);
+    loop->AddEvent(Event(0, "Start"));
+    Idle().motion = loop;
+    Animator* animator = MakeAnimator();
+    animator->Update(1.0f);
+    const std::vector<std::string> calls = test::TakeCalls();
+    EXPECT_GT(calls.size(), 1u);
+    EXPECT_LE(calls.size(), 100u);
+}
+
 TEST_F(AnimatorTest, ALayerOfWeightZeroSendsNoEvents) {
     Ref<AnimationClip> clip = Clip("Waving", 1);
     clip->AddEvent(Event(0.1f, "Wave"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/content/FileResources.h"
+#include "platform/content/Resources.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -12,6 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "support/EngineTest.h"
+#include "support/TempDirectory.h"
 
 namespace test {
 namespace {
@@ -80,6 +86,41 @@ TEST_F(ParticleSystemTest, BurstsAndRateEmitUpToTheMaximum) {
     capped.SetRateOverTime(600);
     Step(3);
     EXPECT_EQ(capped.particleCount(), 20);
+}
+
+// Content may give a rate whose count for one frame is past what an int holds (or infinite).
+TEST_F(ParticleSystemTest, AHugeRateFillsToTheMaximum) {
+    for (float rate : {1e12f, std::numeric_limits<float>::infinity()}) {
+        ParticleSystem& system = System();
+        system.SetMaxParticles(20);
+        system.SetRateOverTime(rate);
+        Step(2);
+        EXPECT_EQ(system.particleCount(), 20) << rate;
+    }
+    ParticleSystem& paused = System();
+    paused.SetRateOverTime(std::numeric_limits<float>::infinity());
+    Time::SetTimeScale(0);
+    Step(2);
+    EXPECT_EQ(paused.particleCount(), 0);
+}
+
+// Content can write NaN, which the setters' clamps let through: particles that never die, bursts that never fire.
+TEST_F(ParticleSystemTest, NaNFromContentIsReportedAndTheDefaultComesBack) {
+    ExpectErrors();
+    test::TempDirectory folder{"particles-content"};
+    std::filesystem::create_directories(folder.path() / "Resources");
+    std::ofstream(folder.path() / "Resources" / "Sparks.template") << R"({"components": [{"type": "ParticleSystem",
+        "fields": {"duration": "NaN", "startLifetime": "NaN", "startSpeed": "NaN", "rateOverTime": "NaN"}}]})";
+    Engine().SetResources(std::make_unique<FileResources>(folder.path()));
+    Ref<SceneObject> sparks = Resources::Load<SceneObject>("Sparks");
+    ASSERT_TRUE(sparks);
+    const ParticleSystem* system = sparks->GetComponent<ParticleSystem>();
+    EXPECT_FLOAT_EQ(system->duration(), 5);
+    EXPECT_FLOAT_EQ(system->startLifetime(), 5);
+    EXPECT_FLOAT_EQ(system->startSpeed(), 5);
+    EXPECT_FLOAT_EQ(system->rateOverTime(), 10);
+    for (const char* field : {"duration", "startLifetime", "startSpeed", "rateOverTime"})
+        EXPECT_TRUE(log.Contains(field)) << field;
 }
 
 TEST_F(ParticleSystemTest, ParticlesMoveAndAgeInScaledTime) {

@@ -94,10 +94,13 @@ TEST_F(AnalyticsSdkTest, AttributionCallbackTextsBecomeDictionaries) {
                                    {"media", std::nullopt},
                                    {"big", 1e10},
                                    {"nested", R"({"a":1})"}}));
-    for (const char* bad : {"", "not json", "[1,2]", "\"text\"", "{\"a\":"}) {
+    // A member nested past any use would cost unbounded stack as it is written back to text.
+    const std::string deep = "{\"a\":" + std::string(1000000, '[') + std::string(1000000, ']') + "}";
+    for (const std::string& bad : {std::string(), std::string("not json"), std::string("[1,2]"),
+                                   std::string("\"text\""), std::string("{\"a\":"), deep}) {
         log.Clear();
-        EXPECT_TRUE(AttributionSdk::CallbackStringToDictionary(bad).empty()) << bad;
-        EXPECT_EQ(log.Count(LogType::Warning, "not a JSON object"), 1u) << bad;
+        EXPECT_TRUE(AttributionSdk::CallbackStringToDictionary(bad).empty()) << bad.substr(0, 12);
+        EXPECT_EQ(log.Count(LogType::Warning, "not a JSON object"), 1u) << bad.substr(0, 12);
     }
 }
 

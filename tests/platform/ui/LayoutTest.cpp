@@ -1,4 +1,6 @@
 #include <array>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutInterfaces.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/LayoutUtility.h"
 #include "platform/ui/Text.h"
@@ -24,6 +27,15 @@ using engine::Vector2;
 using engine::VerticalLayoutGroup;
 
 namespace {
+
+// A game's layout controller that fails, as one touching a destroyed Ref does.
+class FailingController final : public engine::Behaviour, public engine::ILayoutSelfController {
+    ENGINE_TYPE(FailingController, engine::Behaviour)
+
+public:
+    void SetLayoutHorizontal() override { throw std::runtime_error("broken"); }
+    void SetLayoutVertical() override {}
+};
 
 class LayoutTest : public uitest::UiTest {
 protected:
@@ -120,6 +132,32 @@ TEST_F(LayoutTest, GridWithFixedColumnsFillsRowsFromTheTopLeft) {
     EXPECT_FLOAT_EQ(grid->preferredHeight(), 190);
 }
 
+// Content cells so narrow that the count that fits is past an int: every cell fits in the one row.
+TEST_F(LayoutTest, AFlexibleGridOfHairlineCellsPutsThemAllInOneRow) {
+    RectTransform& panel = Panel(1000, 1000);
+    auto* grid = panel.sceneObject().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(Vector2(1e-9f, 50));
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Child(panel, "Cell" + std::to_string(i), 10));
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    for (RectTransform* cell : cells) EXPECT_NEAR(TopAndHeight(*cell).x, 0, 1e-3f) << cell->sceneObject().name();
+}
+
+// A content row count as large as an int holds: every cell in the one column.
+TEST_F(LayoutTest, AGridOfTheLargestRowCountPutsItsCellsInOneColumn) {
+    RectTransform& panel = Panel(1000, 1000);
+    auto* grid = panel.sceneObject().AddComponent<GridLayoutGroup>();
+    grid->SetCellSize(Vector2(100, 50));
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 3; ++i) cells.push_back(&Child(panel, "Cell" + std::to_string(i), 10));
+    grid->SetConstraint(GridLayoutGroup::Constraint::FixedRowCount);
+    grid->SetConstraintCount(std::numeric_limits<int>::max());
+    LayoutRebuilder::ForceRebuildLayoutImmediate(panel);
+    for (RectTransform* cell : cells)
+        EXPECT_NEAR(cell->transform().localPosition().x + cell->rect().xMin() - panel.rect().xMin(), 0, 1e-3f)
+            << cell->sceneObject().name();
+}
+
 TEST_F(LayoutTest, ContentSizeFitterSizesEachAxisOnItsOwn) {
     struct Case {
         ContentSizeFitter::FitMode horizontal, vertical;
@@ -174,6 +212,28 @@ TEST_F(LayoutTest, LayoutElementOfHigherPriorityOverridesTheText) {
     EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredWidth(label), 15);
     element->SetEnabled(false);
     EXPECT_FLOAT_EQ(engine::LayoutUtility::GetPreferredWidth(label), 28);
+}
+
+// A controller that throws is logged; the pass goes on, and so do later passes.
+TEST_F(LayoutTest, AThrowingControllerEndsOnlyItsOwnCall) {
+    ExpectErrors();
+    RectTransform& broken = Panel(100, 100);
+    broken.sceneObject().AddComponent<FailingController>();
+    LayoutRebuilder::MarkLayoutForRebuild(broken);
+    RectTransform& panel = Panel(200, 400);
+    panel.sceneObject().AddComponent<VerticalLayoutGroup>();
+    RectTransform& a = Child(panel, "A", 100);
+    LayoutRebuilder::MarkLayoutForRebuild(panel);
+    EXPECT_NO_THROW(Step());
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 1u);
+    EXPECT_FLOAT_EQ(a.rect().width, 200);
+
+    LayoutRebuilder::MarkLayoutForRebuild(broken);
+    RectTransform& b = Child(panel, "B", 50);
+    LayoutRebuilder::MarkLayoutForRebuild(panel);
+    Step();
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 2u);
+    EXPECT_FLOAT_EQ(b.rect().width, 200);
 }
 
 }  // namespace
