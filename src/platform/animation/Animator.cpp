@@ -377,12 +377,12 @@ Vector3 Animator::angularVelocity() const {
 void Animator::UpdateAll() {
     for (Animator* animator : EnabledRegistry<Animator>::Live()) {
         if (!animator->isActiveAndEnabled()) continue;
-        animator->Update(animator->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+        animator->Step(animator->updateMode_ == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
                                                                                    : Time::deltaTime());
     }
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Step(float deltaTime) {
     const float delta = deltaTime * speed_;
     for (int i = 0; i < layerCount(); ++i)
         if (!UpdateLayer(i, delta)) return;

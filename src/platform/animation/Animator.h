@@ -94,8 +94,9 @@ public:
     Vector3 velocity() const;
     Vector3 angularVelocity() const;
 
-    // Advances by `deltaTime` seconds (before `speed`), as the frame does.
-    void Update(float deltaTime);
+    // Advances by `deltaTime` seconds (before `speed`), as the frame does. Not named Update: that is the per-frame
+    // callback, which an animator does not take (the engine steps every animator from its hook).
+    void Step(float deltaTime);
     // The frame's animator step (installed in the engine's hooks).
     static void UpdateAll();
 

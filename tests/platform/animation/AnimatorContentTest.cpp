@@ -38,23 +38,23 @@ TEST_F(AnimatorContentTest, TheExamplePopupControllerShowsAndHides) {
             if (animator->GetCurrentAnimatorStateInfo(0).IsName(name)) return std::string(name);
         return std::string("none");
     };
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(state(), "Hidden");
     animator->SetTrigger("Show");
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(state(), "Showing");
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 0.25f);
-    animator->Update(0.25f);
+    animator->Step(0.25f);
     EXPECT_EQ(state(), "Shown");
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"OnShowEnded"}));
     animator->SetTrigger("Hide");
-    animator->Update(0.05f);
+    animator->Step(0.05f);
     EXPECT_TRUE(animator->IsInTransition(0));
     EXPECT_EQ(state(), "Shown");
     // The transition's 0.1 s count from the update after it began; the hide clip plays meanwhile.
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(state(), "Hiding");
-    animator->Update(0.25f);
+    animator->Step(0.25f);
     EXPECT_EQ(state(), "Hidden");
 }
 

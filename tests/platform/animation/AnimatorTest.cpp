@@ -178,8 +178,8 @@ TEST_F(AnimatorTest, TransitionsByEveryParameterKind) {
         Idle().transitions = {To("Target", {c.condition})};
         Animator* animator = MakeAnimator();
         c.set(*animator);
-        animator->Update(0.1f);
-        animator->Update(0.1f);
+        animator->Step(0.1f);
+        animator->Step(0.1f);
         EXPECT_EQ(Current(*animator), c.moves ? "Target" : "Idle");
     }
 }
@@ -189,13 +189,13 @@ TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionTakesIt) {
     controller->layers()[0].states[1].transitions = {To("Idle", {{AnimatorConditionMode::If, "Show", 0}})};
     Animator* animator = MakeAnimator();
     animator->SetTrigger("Show");
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(Current(*animator), "Target");
     // Taken by the first transition: the way back needs a trigger of its own.
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(Current(*animator), "Target");
     animator->SetTrigger("Show");
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(Current(*animator), "Idle");
 }
 
@@ -205,9 +205,9 @@ TEST_F(AnimatorTest, ExitTimeOnceForAStateAndOncePerPassForALoop) {
     onExit.exitTime = 0.75f;
     Idle().transitions = {onExit};
     Animator* animator = MakeAnimator();
-    animator->Update(0.5f);
+    animator->Step(0.5f);
     EXPECT_EQ(Current(*animator), "Idle");
-    animator->Update(0.3f);
+    animator->Step(0.3f);
     EXPECT_EQ(Current(*animator), "Target");
 
     SetUp();
@@ -216,12 +216,12 @@ TEST_F(AnimatorTest, ExitTimeOnceForAStateAndOncePerPassForALoop) {
     onExit.conditions = {{AnimatorConditionMode::If, "Open", 0}};
     Idle().transitions = {onExit};
     animator = MakeAnimator();
-    animator->Update(0.7f);
+    animator->Step(0.7f);
     animator->SetBool("Open", true);
-    animator->Update(0.7f);
+    animator->Step(0.7f);
     EXPECT_EQ(Current(*animator), "Idle");
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.4f, 1e-5f);
-    animator->Update(0.2f);
+    animator->Step(0.2f);
     EXPECT_EQ(Current(*animator), "Target");
 }
 
@@ -231,18 +231,18 @@ TEST_F(AnimatorTest, ATransitionEntersAtOnceAndLeavesAfterItsDuration) {
     t.offset = 0.5f;
     Idle().transitions = {t};
     Animator* animator = MakeAnimator();
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.enter@0"}));
     animator->SetTrigger("Show");
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Target.enter@0"}));
     EXPECT_TRUE(animator->IsInTransition(0));
     EXPECT_EQ(Current(*animator), "Idle");
     EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Base.Target"));
     EXPECT_FLOAT_EQ(animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.5f);
-    animator->Update(0.2f);
+    animator->Step(0.2f);
     EXPECT_TRUE(test::TakeCalls().empty());
-    animator->Update(0.05f);
+    animator->Step(0.05f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.exit@0"}));
     EXPECT_FALSE(animator->IsInTransition(0));
     EXPECT_EQ(Current(*animator), "Target");
@@ -261,7 +261,7 @@ TEST_F(AnimatorTest, EachAnimatorHasItsOwnBehavioursThatKnowTheirLayerAndHearThe
     EXPECT_NE(mine[0], second->GetBehaviours<ProbeBehaviour>()[0]);
     EXPECT_EQ(mine[2]->layerIndex(), 1);
     EXPECT_EQ(mine[2]->label, "Other");
-    first->Update(0.1f);
+    first->Step(0.1f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.enter@0", "Other.enter@1"}));
     first->SetRuntimeAnimatorController(nullptr);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.destroyed", "Target.destroyed", "Other.destroyed"}));
@@ -280,11 +280,11 @@ TEST_F(AnimatorTest, ClipEventsReachTheReceiversOnTheObjectOncePerPass) {
     loop->AddEvent(Event(0.5f, "Middle"));
     Idle().motion = loop;
     Animator* animator = MakeAnimator();
-    animator->Update(0.6f);
+    animator->Step(0.6f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.enter@0", "event:Start", "event:Middle"}));
-    animator->Update(1.0f);
+    animator->Step(1.0f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"event:Start", "event:Middle"}));
-    animator->Update(2.0f);
+    animator->Step(2.0f);
     EXPECT_EQ(test::TakeCalls(),
               (std::vector<std::string>{"event:Start", "event:Middle", "event:Start", "event:Middle"}));
 }
@@ -295,7 +295,7 @@ TEST_F(AnimatorTest, AFlickeringLoopSendsABoundedNumberOfEventsPerUpdate) {
     loop->AddEvent(Event(0, "Start"));
     Idle().motion = loop;
     Animator* animator = MakeAnimator();
-    animator->Update(1.0f);
+    animator->Step(1.0f);
     const std::vector<std::string> calls = test::TakeCalls();
     EXPECT_GT(calls.size(), 1u);
     EXPECT_LE(calls.size(), 100u);
@@ -310,11 +310,11 @@ TEST_F(AnimatorTest, ALayerOfWeightZeroSendsNoEvents) {
     upper.states = {State("Other", clip)};
     controller->layers().push_back(upper);
     Animator* animator = MakeAnimator();
-    animator->Update(0.5f);
+    animator->Step(0.5f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.enter@0", "Other.enter@1"}));
     animator->Play("Other", 1, 0);
     animator->SetLayerWeight(1, 1);
-    animator->Update(0.5f);
+    animator->Step(0.5f);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"event:Wave"}));
 }
 
@@ -330,10 +330,10 @@ TEST_F(AnimatorTest, AnOverrideSwapsClipsBySlot) {
     EXPECT_EQ(override->GetClip("TargetClip"), controller->layers()[0].states[1].motion.Get());
     Animator* animator = MakeAnimator();
     animator->SetRuntimeAnimatorController(override.Get());
-    animator->Update(1.5f);
+    animator->Step(1.5f);
     EXPECT_EQ(Current(*animator), "Idle");
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 3);
-    animator->Update(1.5f);
+    animator->Step(1.5f);
     EXPECT_EQ(Current(*animator), "Target");
     EXPECT_NE(std::find(test::Calls().begin(), test::Calls().end(), "event:Late"), test::Calls().end());
 
@@ -375,16 +375,16 @@ TEST_F(AnimatorTest, ScaledAnimatorsStopWithTheTimeScaleAndUnscaledOnesGoOn) {
 
 TEST_F(AnimatorTest, PlayJumpsAtTheNextUpdate) {
     Animator* animator = MakeAnimator();
-    animator->Update(0.1f);
+    animator->Step(0.1f);
     test::TakeCalls();
     animator->Play("Target", -1, 0.25f);
     EXPECT_EQ(Current(*animator), "Idle");
-    animator->Update(0);
+    animator->Step(0);
     EXPECT_EQ(test::TakeCalls(), (std::vector<std::string>{"Idle.exit@0", "Target.enter@0"}));
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f);
-    animator->Update(1);
+    animator->Step(1);
     animator->Play("Target");
-    animator->Update(0);
+    animator->Step(0);
     EXPECT_TRUE(test::TakeCalls().empty());
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.75f);
 }
@@ -398,7 +398,7 @@ TEST_F(AnimatorTest, RootMotionComesFromTheClipTurnedIntoTheWorld) {
     EXPECT_TRUE(mathtest::Near(animator->velocity(), Vector3(1, 0, 0)));
     EXPECT_TRUE(mathtest::Near(animator->angularVelocity(), Vector3(0, 45, 0)));
     animator->Play("Target");
-    animator->Update(0);
+    animator->Step(0);
     EXPECT_TRUE(mathtest::Near(animator->velocity(), Vector3::zero()));
 }
 
@@ -411,7 +411,7 @@ TEST_F(AnimatorTest, BadNamesAreReportedAndChangeNothing) {
     animator->SetTrigger("Hide");
     animator->SetInteger("Open", 1);
     animator->Play("Nowhere");
-    animator->Update(1);
+    animator->Step(1);
     EXPECT_EQ(Current(*animator), "Idle");
     EXPECT_TRUE(log.Contains("parameter 'Hide' does not exist"));
     EXPECT_TRUE(log.Contains("parameter 'Open' is a bool, not a int"));
