@@ -49,16 +49,10 @@ TEST_F(GameContainerTest, WeakDeviceComesFromTheAndroidTierAtInitialize) {
 
 TEST_F(GameContainerTest, LocalContainerAnswersNoneWhileNoLevelExists) {
     Ref<GameContainer> container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
-    bool cameraAsked = false;
     StartupSeams& seams = StartupSeams::Instance();
-    seams.CameraControllerCurrentCamera = [&](const Ref<CameraController>&) {
-        cameraAsked = true;
-        return Ref<engine::Camera>();
-    };
     seams.LevelsManagerCurrentLevelCameraController = [] { return Ref<CameraController>(); };
     EXPECT_FALSE(container->CameraController());
     EXPECT_FALSE(container->MainCamera());
-    EXPECT_FALSE(cameraAsked) << "no rig, no camera to ask it for";
     EXPECT_FALSE(container->DefaultSpawnObjectsRoot());
     EXPECT_FALSE(container->PlayableGameCenterPoint());
     EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), CurrentLevelAnalyticsInfo{});

@@ -6,10 +6,6 @@
 #include "framework/Prelude.h"
 #include "framework/core/statistics/CurrentLevelAnalyticsInfo.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 class CameraController;
@@ -58,9 +54,8 @@ struct StartupSeams {
     // Start-up step 10: ScreensManager.HidePopup(loadingScreen, hideInfo).
     std::function<void(ScreenRef screen, HideInfo hideInfo)> ScreensManagerHidePopup;
 
-    // GameContainer: CameraController.currentCamera, and the common-level manager's current level. The
-    // common-level getters answer none (nullopt for the record) while that manager has no current level.
-    std::function<Ref<engine::Camera>(const Ref<CameraController>& controller)> CameraControllerCurrentCamera;
+    // GameContainer: the common-level manager's current level. The getters answer none (nullopt for the record)
+    // while that manager has no current level.
     std::function<Ref<Transform>()> CommonLevelsManagerSpawnObjectsRoot;
     std::function<Ref<Transform>()> CommonLevelsManagerPlayableGameCenterPoint;
     std::function<Ref<CameraController>()> CommonLevelsManagerCameraController;
