@@ -1,15 +1,13 @@
 #include "gameplay/camera/LookAtLevelCamera.h"
 
-#include "framework/core/startup/StartupSeams.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/levels/LevelsManager.h"
 
 namespace game {
 
 void LookAtLevelCamera::Update() {
-    const StartupSeams& seams = StartupSeams::Instance();
-    if (!seams.LevelsManagerCurrentLevelCameraController) return;
-    if (Ref<CameraController> rig = seams.LevelsManagerCurrentLevelCameraController())
-        transform().LookAt(rig->transform());
+    Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
+    if (Ref<CameraController> rig = level ? level->CameraController() : nullptr) transform().LookAt(rig->transform());
 }
 
 }  // namespace game

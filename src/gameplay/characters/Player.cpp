@@ -1,5 +1,7 @@
 #include "gameplay/characters/Player.h"
 
+#include "platform/tween/TransformTweens.h"
+
 namespace game {
 
 void Player::SetCurrentProgress(float value) {
@@ -9,6 +11,12 @@ void Player::SetCurrentProgress(float value) {
 
 void Player::SwitchSpeedlinesActivity(bool isActive) {
     if (_speedLines) _speedLines->SetActive(isActive);
+}
+
+void Player::FollowPointMoveY(const TweenInfo& info) {
+    if (!_followPoint) return;
+    engine::TransformTweens::LocalMoveY(*_followPoint, _followPoint->localPosition().y + info.Value, info.Duration)
+        .SetEase(info.Curve);
 }
 
 Ref<game::PlayerMovement> Player::PlayerMovement() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameplay/camera/TweenInfo.h"
 #include "gameplay/characters/HumanoidBase.h"
 #include "gameplay/characters/PlayerMovement.h"
 
@@ -26,6 +27,8 @@ public:
     void SetFocusedTarget(Ref<Transform> value) { _focusedTarget = std::move(value); }
 
     void SwitchSpeedlinesActivity(bool isActive);
+    // Tweens the follow point's local y by info.Value over info.Duration seconds, eased by info.Curve.
+    void FollowPointMoveY(const TweenInfo& info);
 
     // The movement as the player's kind, or null when it is of another kind.
     Ref<game::PlayerMovement> PlayerMovement() const;

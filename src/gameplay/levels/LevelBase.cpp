@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr const char* MysteryGameMode = "mystery";
+constexpr const char* PlayerGameCamera = "PlayerGameCamera";
 
 }  // namespace
 
@@ -38,6 +39,17 @@ void LevelBase::Initialize() {
         character->OnKilled.Add(this, &LevelBase::OnOnKilledCharacter);
     }
 
+    if (_cameraController && _player) {
+        _cameraController->SetCurrentTarget(_player->FollowPoint());
+        Ref<game::Player> player = _player;
+        Ref<game::CameraController> rig = _cameraController;
+        _cameraController->SetNewCameraInfo(PlayerGameCamera, nullptr, [rig, player] {
+            if (!rig) return;
+            rig->SetUseLookForward(true);
+            rig->SetCurrentLookTarget(player ? player->LookPoint() : nullptr);
+        }, false);
+    }
+
     Ref<LevelBase> self(this);
     const LevelSeams& seams = LevelSeams::Instance();
     if (_player) {
@@ -49,12 +61,15 @@ void LevelBase::Initialize() {
         PlayerOnOnWeaponChanged(
             CallSeam(seams.PlayerWeaponControllerCurrentWeapon, "PlayerWeaponController.CurrentWeapon", _player));
     } else {
-        Debug::LogError("LevelBase " + sceneObject().name() + " has no player");
+        Debug::LogError("LevelBase " + sceneObject().name() + ": field '_player': none");
     }
 
     EventsManager::Instance().Subscribe(EventKeys::GameDraggingStart, this, true);
 
+    if (_cameraController) _cameraController->Refresh();
+
     if (_splatEffect) _sourceSplatEffectTransform = &_splatEffect->transform();
+    if (_cameraController) _defaultFOV = _cameraController->CameraSize();
 
     if (_player)
         CallSeam(seams.PlayerWeaponControllerSetIsBlockWeapon, "PlayerWeaponController.IsBlockWeapon", _player,
@@ -150,10 +165,12 @@ void LevelBase::VisitFields(FieldVisitor& v) {
     v("_levelTutorialType", _levelTutorialType);
     v("_spawnObjectRoot", _spawnObjectRoot);
     v("_player", _player);
+    v("_cameraController", _cameraController);
     v("_killTimeInfo", _killTimeInfo);
     v("_fireEffect", _fireEffect);
     v("_splatEffect", _splatEffect);
     v("_charactersController", _charactersController);
+    v("_transformWorldObjectConnector", _transformWorldObjectConnector);
 }
 
 }  // namespace game

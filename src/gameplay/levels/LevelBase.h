@@ -11,9 +11,11 @@
 #include "framework/core/time/TimeChangeInfo.h"
 #include "gameplay/characters/CharacterBase.h"
 #include "gameplay/characters/Enemy.h"
+#include "gameplay/camera/CameraController.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/levels/LevelCharactersController.h"
 #include "gameplay/levels/LevelTypes.h"
+#include "gameplay/markers/TransformWorldObjectConnector.h"
 
 namespace game {
 
@@ -53,6 +55,10 @@ public:
 
     // --- From the template and the set-up.
     Ref<game::Player> Player() const { return _player; }
+    Ref<game::CameraController> CameraController() const { return _cameraController; }
+    Ref<game::TransformWorldObjectConnector> TransformWorldObjectConnector() const {
+        return _transformWorldObjectConnector;
+    }
     const std::vector<Ref<CharacterBase>>& Characters() const { return _characters; }
     const std::vector<Ref<Enemy>>& Enemies() const { return _enemies; }
     const std::string& LevelType() const { return _levelType; }
@@ -81,10 +87,12 @@ private:
     game::LevelTutorialType _levelTutorialType = game::LevelTutorialType::None;
     Ref<Transform> _spawnObjectRoot;
     Ref<game::Player> _player;
+    Ref<game::CameraController> _cameraController;
     TimeChangeInfo _killTimeInfo;
     Ref<EffectSpawner> _fireEffect;
     Ref<EffectSpawner> _splatEffect;
     Ref<LevelCharactersController> _charactersController;
+    Ref<game::TransformWorldObjectConnector> _transformWorldObjectConnector;
 
     std::vector<Ref<CharacterBase>> _characters;
     std::vector<Ref<Enemy>> _enemies;

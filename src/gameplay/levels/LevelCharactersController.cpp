@@ -8,7 +8,12 @@
 namespace game {
 
 void LevelCharactersController::Initialize() {
-    if (!_level) Debug::LogError("LevelCharactersController on " + sceneObject().name() + " has no level");
+    if (!_level) {
+        Debug::LogError("LevelCharactersController on " + sceneObject().name() + ": field '_level': none");
+        return;
+    }
+    Ref<CameraController> rig = _level->CameraController();
+    _cameraTransform = rig ? Ref<Transform>(&rig->transform()) : nullptr;
 }
 
 void LevelCharactersController::Update() {

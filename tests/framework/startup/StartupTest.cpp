@@ -8,7 +8,7 @@
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
+#include "gameplay/levels/LevelsFixture.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -20,10 +20,11 @@ class FakeScreen : public Behaviour {
     ENGINE_TYPE(FakeScreen, Behaviour)
 };
 
-class StartupTest : public testing::SaveDirectoryTest {
+class StartupTest : public testing::LevelsFixture {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
+        LevelsFixture::SetUp();
+        WriteDefaultCatalogue();
         loadingTemplate = SceneObject::CreateTemplate("LoadingLevel");
         loadingScreen = SceneObject::Create("LoadingScreen")->AddComponent<FakeScreen>();
     }
@@ -62,10 +63,6 @@ protected:
         s.ScreensManagerShowPopup = [this](StartupSeams::ScreenRef screen) {
             calls.push_back(screen == loadingScreen ? "ScreensManager.ShowPopup" : "ShowPopup of another screen");
         };
-        s.LevelsManagerCreateLevel = [this](StartupSeams::Callback onCreated) {
-            calls.push_back("LevelsManager.CreateLevel");
-            created = std::move(onCreated);
-        };
         s.ScreensManagerGetWinScreen = record("ScreensManager.GetScreen<WinScreen>");
         s.ScreensManagerGetLoseScreen = record("ScreensManager.GetScreen<LoseScreen>");
         s.ScreensManagerGetTutorialScreen = record("ScreensManager.GetScreen<TutorialScreenBase>");
@@ -77,8 +74,7 @@ protected:
 
     Ref<SceneObject> loadingTemplate;
     Ref<FakeScreen> loadingScreen;
-    Calls calls;
-    StartupSeams::Callback adsInitialized, shown, created;
+    StartupSeams::Callback adsInitialized, shown;
     StartupSeams::HideInfo hideInfo{true, true, false};
 };
 
@@ -112,21 +108,18 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     EXPECT_TRUE(calls.empty()) << "nothing happens until the popup is shown";
     ASSERT_TRUE(shown);
     shown();
-    EXPECT_EQ(calls, (Calls{"LevelsManager.CreateLevel"}));
-    calls.clear();
-
-    ASSERT_TRUE(created);
-    EXPECT_TRUE(SceneObject::Find("LoadingLevel(Clone)"));
-    created();
-    EXPECT_EQ(calls, (Calls{"ScreensManager.GetScreen<WinScreen>", "ScreensManager.GetScreen<LoseScreen>",
-                            "ScreensManager.GetScreen<TutorialScreenBase>"}));
-    calls.clear();
-    created();  // a level flow that calls back twice changes nothing
+    EXPECT_FALSE(LevelsManager::Instance()->CurrentLevel()) << "asked for; its template arrives next frame";
     EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(SceneObject::Find("LoadingLevel(Clone)"));
+    Step();
+    EXPECT_EQ(calls, (Calls{"ScreensManager.GetScreen<WinScreen>", "ScreensManager.GetScreen<LoseScreen>",
+                            "ScreensManager.GetScreen<TutorialScreenBase>", "UnBlockUi", "GameScreen"}))
+        << "the screens are made from the creation's callback, before the level starts";
+    EXPECT_TRUE(LevelsManager::Instance()->CurrentLevel());
+    calls.clear();
 
     // The popup hides 0.2 s of real time later, even with the game time stopped.
     TimeManager::Instance().SetTimeScale(0.0f);
-    Step();
     EXPECT_FALSE(SceneObject::Find("LoadingLevel(Clone)")) << "the loading level is gone at the end of that frame";
     Step(9);  // 10 frames: 0.167 s
     EXPECT_TRUE(calls.empty());
@@ -144,7 +137,8 @@ TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {
     Step();
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_TRUE(SessionManager::HasInstance());
-    // No popup to wait for and no level flow: the first level counts as made at once, so the loading level goes.
+    // No popup to wait for: the first level is asked for at once and made a frame later; the loading level goes.
+    Step();
     EXPECT_FALSE(SceneObject::Find("LoadingLevel(Clone)"));
     Step(20);
 }
@@ -155,7 +149,6 @@ TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
     Step();
     EXPECT_EQ(log.Count(engine::LogType::Warning, "no loading level template"), 1u);
     shown();
-    created();
     Step(15);
     EXPECT_EQ(calls.back(), "ScreensManager.HidePopup");
 }
@@ -189,9 +182,9 @@ TEST_F(StartupTest, GameManagerProperties) {
 }
 
 TEST_F(StartupTest, SeamsAreClearedByAReset) {
-    StartupSeams::Instance().LevelsManagerCreateLevel = [](StartupSeams::Callback) {};
+    StartupSeams::Instance().ScreensManagerGetWinScreen = [] {};
     engine::Reset();
-    EXPECT_FALSE(StartupSeams::Instance().LevelsManagerCreateLevel);
+    EXPECT_FALSE(StartupSeams::Instance().ScreensManagerGetWinScreen);
 }
 
 }  // namespace

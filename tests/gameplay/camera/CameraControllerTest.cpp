@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/startup/LocalGameContainer.h"
-#include "framework/core/states/GameStateSeams.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/camera/CameraTypes.h"
 #include "platform/render/Camera.h"
@@ -347,22 +345,6 @@ TEST_F(CameraControllerTest, ARigWithoutACameraIsAContentErrorAndStillWorks) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(rig->CameraSize(), 0);
     EXPECT_TRUE(std::isfinite(rig->transform().position().z));
-}
-
-TEST_F(CameraControllerTest, TheContainerHandsTheLevelsRigToTheGameStatesAndItsCameraAsTheMainOne) {
-    Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 5, -10})});
-    SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
-    Ref<GameContainer> container = GameContainer::Instance();
-    EXPECT_EQ(GameStateSeams::CameraRig(), nullptr) << "no level yet";
-    StartupSeams::Instance().LevelsManagerCurrentLevelCameraController = [rig] { return Ref<CameraController>(rig); };
-    EXPECT_EQ(GameStateSeams::CameraRig(), static_cast<IGameStateCameraRig*>(rig.Get()));
-    EXPECT_EQ(container->MainCamera(), rig->currentCamera);
-
-    IGameStateCameraRig& states = *GameStateSeams::CameraRig();
-    EXPECT_EQ(states.CurrentCameraType(), "Default");
-    Ref<Transform> point = &SceneObject::Create("ShopPoint")->transform();
-    states.SetCurrentTarget(point);
-    EXPECT_EQ(states.CurrentTarget(), point);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/states/GameStateManager.h"
 #include "gameplay/levels/LevelsFixture.h"
 #include "platform/render/RenderSettings.h"
@@ -268,6 +269,26 @@ TEST_F(LevelFlowTest, AReplayOfALoadedEntryIsMadeAtOnce) {
     EXPECT_NE(manager->CurrentLevel(), second);
     EXPECT_FALSE(first);
     EXPECT_FALSE(second);
+}
+
+TEST_F(LevelFlowTest, TheContainerAndTheGameStatesAnswerFromTheCurrentLevel) {
+    SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+    Ref<GameContainer> container = GameContainer::Instance();
+    EXPECT_FALSE(container->CameraController()) << "no level yet";
+    EXPECT_EQ(GameStateSeams::CameraRig(), nullptr);
+    EXPECT_FALSE(LevelsManager::HasInstance()) << "asking does not make the level flow";
+
+    Ref<LevelBase> level = CreateSavedLevel();
+    ASSERT_TRUE(level->CameraController());
+    EXPECT_EQ(container->CameraController(), level->CameraController());
+    EXPECT_EQ(GameStateSeams::CameraRig(), static_cast<IGameStateCameraRig*>(level->CameraController().Get()));
+    EXPECT_EQ(container->MainCamera(), level->CameraController()->CurrentCamera());
+    EXPECT_EQ(container->DefaultSpawnObjectsRoot(), level->SpawnObjectsRoot());
+    EXPECT_EQ(container->PlayableGameCenterPoint(), Ref<Transform>(&level->Player()->transform()));
+    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Manager()->CurrentLevelAnalytics());
+    EXPECT_EQ(level->CameraController()->CurrentCameraType(), "PlayerGameCamera");
+    EXPECT_EQ(level->CameraController()->CurrentTarget(), level->Player()->FollowPoint());
+    EXPECT_EQ(level->CameraController()->CurrentLookTarget(), level->Player()->LookPoint());
 }
 
 TEST_F(LevelFlowTest, NegativeSavedIndicesReadAsZero) {

@@ -100,12 +100,21 @@ protected:
     static std::string LevelTemplate(const LevelSpec& level) {
         return R"({"components": [{"type": "LevelBase", "fields": {
             "_levelType": ")" + level.type + R"(", "_levelDifficulty": "hard", "_levelGameMode": ")" + level.gameMode +
-               R"(", "_player": "Player", "_spawnObjectRoot": "Spawn", "_charactersController": ":LevelCharactersController"}},
+               R"(", "_player": "Player", "_spawnObjectRoot": "Spawn", "_charactersController": ":LevelCharactersController",
+            "_cameraController": "Rig"}},
             {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase"}}],
           "children": [
             {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player",
-                "_characterMovementBase": "Player:PlayerMovement", "_rootTransform": "Player"}},
-                {"type": "PlayerMovement"}]},
+                "_characterMovementBase": "Player:PlayerMovement", "_rootTransform": "Player",
+                "_followPoint": "Player/Follow", "_lookPoint": "Player/Look"}},
+                {"type": "PlayerMovement"}],
+             "children": [{"name": "Follow"}, {"name": "Look", "components": [{"type": "Transform",
+                "fields": {"localPosition": [0, 1.5, 0]}}]}]},
+            {"name": "Rig", "components": [{"type": "CameraController", "fields": {
+                "currentCamera": "Rig/Camera", "defaultCameraType": "Default", "cameraInfos": [
+                    {"Type": "Default", "PositionOffset": [0, 8, -12]},
+                    {"Type": "PlayerGameCamera", "PositionOffset": [0, 3, -6], "Angle": [15, 0, 0]}]}}],
+             "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
             {"name": "Enemy", "components": [{"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": "Enemy"}}]},
             {"name": "Spawn"}
           ]})";

@@ -3,6 +3,7 @@
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
+#include "gameplay/levels/LevelsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -46,14 +47,10 @@ void GameManager::Start() {
 }
 
 void GameManager::OnLoadingShown() {
-    const StartupSeams& seams = StartupSeams::Instance();
     Ref<GameManager> self(this);
-    auto onCreated = [self] { self->OnFirstLevelCreated(); };
-    if (seams.LevelsManagerCreateLevel) {
-        seams.LevelsManagerCreateLevel(onCreated);
-    } else {
-        onCreated();
-    }
+    LevelsManager::Instance()->CreateLevel([self] {
+        if (self) self->OnFirstLevelCreated();
+    });
 }
 
 void GameManager::OnFirstLevelCreated() {

@@ -43,9 +43,6 @@ struct StartupSeams {
     std::function<void(ScreenRef screen, Callback onShown)> LoadingScreenOnShown;
     std::function<void(ScreenRef screen)> ScreensManagerShowPopup;
 
-    // Start-up step 8: LevelsManager.Instance.CreateLevel(callback). Without it the level counts as created at once.
-    std::function<void(Callback onCreated)> LevelsManagerCreateLevel;
-
     // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.
     Callback ScreensManagerGetWinScreen;
     Callback ScreensManagerGetLoseScreen;
@@ -60,13 +57,6 @@ struct StartupSeams {
     std::function<Ref<Transform>()> CommonLevelsManagerPlayableGameCenterPoint;
     std::function<Ref<CameraController>()> CommonLevelsManagerCameraController;
     std::function<std::optional<CurrentLevelAnalyticsInfo>()> CommonLevelsManagerCurrentLevelAnalyticsInfo;
-
-    // LocalGameContainer: LevelsManager.CurrentLevel's spawn root, player transform and camera rig (none while no
-    // level exists), and LevelsManager's current level record.
-    std::function<Ref<Transform>()> LevelsManagerCurrentLevelSpawnRoot;
-    std::function<Ref<Transform>()> LevelsManagerCurrentLevelPlayerTransform;
-    std::function<Ref<CameraController>()> LevelsManagerCurrentLevelCameraController;
-    std::function<CurrentLevelAnalyticsInfo()> LevelsManagerCurrentLevelAnalytics;
 
     static StartupSeams& Instance();
 };
