@@ -46,7 +46,8 @@ TEST_F(LevelPartsContentTest, TheRigStartsOnDefaultAndJumpsToThePlayerCameraWith
     Ref<Transform> player = &SceneObject::Create("Player")->transform();
     rig->SetCurrentTarget(player);
     float completedAt = -1;
-    rig->SetNewCameraInfo(CameraTypes::PlayerGameCamera, [&] { completedAt = Time::time(); }, nullptr, false);
+    rig->SetNewCameraInfo(
+        CameraTypes::PlayerGameCamera, [&] { completedAt = Time::time(); }, nullptr, false);
     Step(120);
     EXPECT_NEAR(completedAt, game->SwitchSettings.SwitchDuration, 0.05f);
     EXPECT_LT(Vector3::Distance(rig->transform().position(), player->position() + game->PositionOffset), 0.05f);
