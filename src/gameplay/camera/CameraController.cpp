@@ -23,7 +23,8 @@ const CameraInfo& NoPreset() {
 
 void CameraController::Awake() {
     if (!currentCamera) {
-        Debug::LogError(sceneObject().name() + ": CameraController field 'currentCamera' is not set; the rig has no camera to size");
+        Debug::LogError(sceneObject().name() +
+                        ": CameraController field 'currentCamera' is not set; the rig has no camera to size");
     }
     ResetDefault();
     if (!shouldSetupAwake) return;
@@ -62,8 +63,8 @@ void CameraController::KillSwitch() {
 
 void CameraController::SetNewCameraInfo(const std::string& type, Action switchCallback, Action setupCallback,
                                         bool isForce) {
-    auto found = std::find_if(cameraInfos.begin(), cameraInfos.end(),
-                              [&](const CameraInfo& info) { return info.Type == type; });
+    auto found =
+        std::find_if(cameraInfos.begin(), cameraInfos.end(), [&](const CameraInfo& info) { return info.Type == type; });
     if (found == cameraInfos.end()) return;
     if (currentCameraInfo) prevCameraType = currentCameraInfo->Type;
     currentCameraInfo = *found;
@@ -102,28 +103,26 @@ void CameraController::ApplyCameraInfo(const CameraInfo& info, Action switchCall
 
     Ref<CameraController> self(this);
     // The position tween reads its start at its first update, so a Refresh right after the switch is not undone.
-    switchPositionTweener =
-        engine::Tweens()
-            .To([self] { return self->targetPositionOffset; },
-                [self](Vector3 offset) { self->targetPositionOffset = offset; },
-                CalculatePositionOffset(info.SwitchAxis, info.PositionOffset), duration)
-            .SetEase(info.SwitchPositionCurve)
-            .SetUpdate(info.UseUnscaledSwitch)
-            .SetTarget(self);
+    switchPositionTweener = engine::Tweens()
+                                .To([self] { return self->targetPositionOffset; },
+                                    [self](Vector3 offset) { self->targetPositionOffset = offset; },
+                                    CalculatePositionOffset(info.SwitchAxis, info.PositionOffset), duration)
+                                .SetEase(info.SwitchPositionCurve)
+                                .SetUpdate(info.UseUnscaledSwitch)
+                                .SetTarget(self);
     const Quaternion start = targetRotationOffset;
     const Quaternion end = Quaternion::Euler(info.Angle);
     auto progress = std::make_shared<float>(0.0f);
-    switchRotationTweener =
-        engine::Tweens()
-            .To([progress] { return *progress; },
-                [self, progress, start, end](float value) {
-                    *progress = value;
-                    self->targetRotationOffset = Quaternion::Lerp(start, end, value);
-                },
-                1.0f, duration)
-            .SetEase(info.SwitchRotationCurve)
-            .SetUpdate(info.UseUnscaledSwitch)
-            .SetTarget(self);
+    switchRotationTweener = engine::Tweens()
+                                .To([progress] { return *progress; },
+                                    [self, progress, start, end](float value) {
+                                        *progress = value;
+                                        self->targetRotationOffset = Quaternion::Lerp(start, end, value);
+                                    },
+                                    1.0f, duration)
+                                .SetEase(info.SwitchRotationCurve)
+                                .SetUpdate(info.UseUnscaledSwitch)
+                                .SetTarget(self);
 
     if (Ref<DelayManager> delays = DelayManager::Instance()) {
         switchRoutine = delays->ExecuteInTime(duration, [self, info, switchCallback] {
@@ -134,8 +133,7 @@ void CameraController::ApplyCameraInfo(const CameraInfo& info, Action switchCall
 
 void CameraController::CompleteSwitch(const CameraInfo& info, Action switchCallback) {
     Ref<CameraController> self(this);
-    const float speedsDuration = info.SmoothSpeedsChangeDurationAfterSwitch;
-    if (Mathf::Approximately(speedsDuration, 0.0f)) {
+    if (Mathf::Approximately(info.SmoothSpeedsChangeDurationAfterSwitch, 0.0f)) {
         if (Ref<DelayManager> delays = DelayManager::Instance()) {
             switchSpeedsRoutine = delays->ExecuteInOneFrame([self, follow = info.FollowSpeed, look = info.LookSpeed] {
                 if (!self) return;
@@ -144,23 +142,21 @@ void CameraController::CompleteSwitch(const CameraInfo& info, Action switchCallb
             });
         }
     } else {
-        switchPositionFollowTweener =
-            engine::Tweens()
-                .To([self] { return self->currentFollowSpeed; }, [self](float speed) { self->currentFollowSpeed = speed; },
-                    info.FollowSpeed, speedsDuration)
-                .SetEase(info.SmoothSpeedsChangeCurve)
-                .SetUpdate(info.UseUnscaledSwitch)
-                .SetTarget(self);
-        switchRotationFollowTweener =
-            engine::Tweens()
-                .To([self] { return self->currentLookSpeed; }, [self](float speed) { self->currentLookSpeed = speed; },
-                    info.LookSpeed, speedsDuration)
-                .SetEase(info.SmoothSpeedsChangeCurve)
-                .SetUpdate(info.UseUnscaledSwitch)
-                .SetTarget(self);
+        switchPositionFollowTweener = TweenSpeed(&CameraController::currentFollowSpeed, info.FollowSpeed, info);
+        switchRotationFollowTweener = TweenSpeed(&CameraController::currentLookSpeed, info.LookSpeed, info);
     }
     switchRoutine = {};
     if (switchCallback) switchCallback();
+}
+
+engine::Tween CameraController::TweenSpeed(float CameraController::*speed, float to, const CameraInfo& info) {
+    Ref<CameraController> self(this);
+    return engine::Tweens()
+        .To([self, speed] { return (*self).*speed; }, [self, speed](float value) { (*self).*speed = value; }, to,
+            info.SmoothSpeedsChangeDurationAfterSwitch)
+        .SetEase(info.SmoothSpeedsChangeCurve)
+        .SetUpdate(info.UseUnscaledSwitch)
+        .SetTarget(self);
 }
 
 void CameraController::Refresh() {
@@ -231,8 +227,8 @@ void CameraController::SwitchSize(const TweenInfo& info, Action callback, bool i
     switchSizeTweener.Kill();
     Ref<CameraController> self(this);
     switchSizeTweener = engine::Tweens()
-                            .To([self] { return self->CameraSize(); }, [self](float size) { self->SetCameraSize(size); },
-                                info.Value, info.Duration)
+                            .To([self] { return self->CameraSize(); },
+                                [self](float size) { self->SetCameraSize(size); }, info.Value, info.Duration)
                             .SetEase(info.Curve)
                             .SetTarget(self);
     if (callback) switchSizeTweener.OnComplete(std::move(callback));
@@ -296,7 +292,8 @@ Quaternion CameraController::TargetRotationOffset() const {
 
 Vector3 CameraController::LookDirection() const {
     Vector3 direction = _currentLookTarget ? _currentLookTarget->position() - transform().position() : Vector3::zero();
-    const bool tooShort = std::abs(direction.x) < 0.01f && std::abs(direction.y) < 0.01f && std::abs(direction.z) < 0.01f;
+    const bool tooShort =
+        std::abs(direction.x) < 0.01f && std::abs(direction.y) < 0.01f && std::abs(direction.z) < 0.01f;
     if (tooShort) direction = direction + Vector3(0.0f, 0.0f, -lookTargetCorrectionOffset);
     return direction;
 }

@@ -112,6 +112,8 @@ protected:
     void ResetDefault();
     void ApplyCameraInfo(const CameraInfo& info, Action switchCallback, Action setupCallback, bool isForce);
     void CompleteSwitch(const CameraInfo& info, Action switchCallback);
+    // A speed tweened to the preset's after a switch, over the preset's smoothing time.
+    engine::Tween TweenSpeed(float CameraController::*speed, float to, const CameraInfo& info);
     void UpdateCamera(float followDeltaTime, float lookDeltaTime);
     void UpdateShake();
     void KillSwitch();

@@ -6,8 +6,7 @@
 namespace game {
 
 void LookAtCameraObject::Start() {
-    // Asked only of a container that exists: looking for a camera must not create one.
-    if (lookTarget || !GameContainer::HasInstance()) return;
+    if (lookTarget) return;
     Ref<GameContainer> container = GameContainer::Instance();
     if (!container) return;
     if (Ref<engine::Camera> camera = container->MainCamera()) lookTarget = Ref<Transform>(&camera->transform());

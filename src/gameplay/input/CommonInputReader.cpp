@@ -113,8 +113,7 @@ void CommonInputReader::FixedUpdate() {
     const Vector2 finger = _mousePosition;
     const Vector2 realDelta = finger - _currentState.PrevMousePosition;
     const Vector2 offset = finger - _currentState.SourceInputPosition;
-    _currentState.PrevMousePosition =
-        Vector2::Lerp(_currentState.PrevMousePosition, finger, _coefficientOfConvergence);
+    _currentState.PrevMousePosition = Vector2::Lerp(_currentState.PrevMousePosition, finger, _coefficientOfConvergence);
     if (OnDrag.empty()) return;
     OnDrag.Invoke(NewInputInfo{finger, realDelta.normalized(), realDelta, offset.normalized(), offset.magnitude()});
 }

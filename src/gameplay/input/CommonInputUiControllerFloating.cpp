@@ -16,7 +16,7 @@ void CommonInputUiControllerFloating::ReaderOnOnPointerDownEvent(Vector2 sourceP
     if (Ref<engine::RectTransform> canvas = InputUiSeams::MainCanvasRect(); canvas && _inputUiElement) {
         Vector2 local;
         if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, sourcePosition,
-                                                                            InputUiSeams::UiCamera(), local)) {
+                                                                             InputUiSeams::UiCamera(), local)) {
             _inputUiElement->transform().SetPosition(canvas->transform().TransformPoint(Vector3(local.x, local.y, 0)));
         }
     }

@@ -106,8 +106,10 @@ TEST_F(CameraControllerTest, AnUnknownPresetChangesNothingAndCallsNothing) {
     Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 5, -10}, {}, 600)});
     Step();
     int calls = 0;
-    rig->SetNewCameraInfo("Missing", [&] { ++calls; }, [&] { ++calls; }, false);
-    rig->SetNewCameraInfo("Missing", [&] { ++calls; }, [&] { ++calls; }, true);
+    rig->SetNewCameraInfo(
+        "Missing", [&] { ++calls; }, [&] { ++calls; }, false);
+    rig->SetNewCameraInfo(
+        "Missing", [&] { ++calls; }, [&] { ++calls; }, true);
     Step(30);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(rig->CurrentCameraType(), "Default");
@@ -132,7 +134,8 @@ TEST_F(CameraControllerTest, ThePreviousPresetDecidesBetweenTheSwitchSettingsAnd
         Step();
         float completedAt = -1;
         int setups = 0;
-        rig->SetNewCameraInfo("Zoom", [&] { completedAt = Time::time(); }, [&] { ++setups; }, false);
+        rig->SetNewCameraInfo(
+            "Zoom", [&] { completedAt = Time::time(); }, [&] { ++setups; }, false);
         EXPECT_EQ(setups, 1) << "the setup callback runs inside the switch";
         EXPECT_EQ(rig->FollowSpeed(), c.speed) << c.from;
         EXPECT_EQ(rig->LookSpeed(), c.speed) << c.from;
@@ -141,6 +144,22 @@ TEST_F(CameraControllerTest, ThePreviousPresetDecidesBetweenTheSwitchSettingsAnd
         EXPECT_NEAR(completedAt - start, c.completion, 1.0f / 60) << c.from;
         EXPECT_EQ(rig->FollowSpeed(), 1) << "the preset's own speeds once the switch is complete";
     }
+}
+
+TEST_F(CameraControllerTest, AfterTheSwitchTheSpeedsTweenToThePresetsOwnOverTheSmoothingTime) {
+    CameraInfo zoom = Preset("Zoom", {0, 2, -4}, {}, 10, 0.25f);
+    zoom.SwitchSettings = {{"Default"}, 0.25f, 2, 2};
+    zoom.SmoothSpeedsChangeDurationAfterSwitch = 1;
+    Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 5, -10}), zoom});
+    Step();
+    rig->SetNewCameraInfo("Zoom", nullptr, nullptr, false);
+    Step(15 + 30);  // the switch, then half the smoothing
+    EXPECT_GT(rig->FollowSpeed(), 2);
+    EXPECT_LT(rig->FollowSpeed(), 10);
+    EXPECT_EQ(rig->LookSpeed(), rig->FollowSpeed());
+    Step(40);
+    EXPECT_EQ(rig->FollowSpeed(), 10);
+    EXPECT_EQ(rig->LookSpeed(), 10);
 }
 
 TEST_F(CameraControllerTest, TheFollowFactorMovesTheRigThatShareOfTheWayAndLandsItFromOneOn) {
@@ -192,17 +211,20 @@ TEST_F(CameraControllerTest, ALookTargetOnTheRigGivesASmallBackwardLookDirection
 TEST_F(CameraControllerTest, SizeSwitchesForcedAtOnceTweenedInGameTimeAndASecondTweenReplacesTheFirst) {
     Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 0, -10})});
     std::vector<std::string> calls;
-    rig->SwitchSize({0, 40}, [&] { calls.push_back("forced"); }, true);
+    rig->SwitchSize(
+        {0, 40}, [&] { calls.push_back("forced"); }, true);
     EXPECT_EQ(calls, std::vector<std::string>{"forced"});
     EXPECT_EQ(rig->CameraSize(), 40);
 
     TweenInfo first{1, 80};
-    rig->SwitchSize(first, [&] { calls.push_back("first"); }, false);
+    rig->SwitchSize(
+        first, [&] { calls.push_back("first"); }, false);
     Step(30);
     const float halfway = rig->CameraSize();
     EXPECT_GT(halfway, 40);
     EXPECT_LT(halfway, 80);
-    rig->SwitchSize({0.5f, 20}, [&] { calls.push_back("second"); }, false);
+    rig->SwitchSize(
+        {0.5f, 20}, [&] { calls.push_back("second"); }, false);
     Time::SetTimeScale(0);
     Step(60);
     EXPECT_EQ(rig->CameraSize(), halfway) << "game time stands still";
@@ -228,7 +250,8 @@ TEST_F(CameraControllerTest, TheSwitchCompletionWaitsInGameTimeAtScaleZeroEvenWh
         Step();
         int completions = 0;
         Time::SetTimeScale(0);
-        rig->SetNewCameraInfo("Zoom", [&] { ++completions; }, nullptr, false);
+        rig->SetNewCameraInfo(
+            "Zoom", [&] { ++completions; }, nullptr, false);
         Step(120);
         EXPECT_EQ(completions, 0);
         const Vector3 offset = rig->TargetPosition() - target->position();
@@ -299,9 +322,10 @@ TEST_F(CameraControllerTest, AForcedSwitchAppliesAtOnceAndLeavesARunningSwitchAl
                                  Preset("Near", {0, 1, -1}, {10, 0, 0}, 9, 3)});
     Step();
     std::vector<std::string> calls;
-    rig->SetNewCameraInfo("Far", [&] { calls.push_back("far done"); }, nullptr, false);
-    rig->SetNewCameraInfo("Near", [&] { calls.push_back("near switch"); }, [&] { calls.push_back("near setup"); },
-                          true);
+    rig->SetNewCameraInfo(
+        "Far", [&] { calls.push_back("far done"); }, nullptr, false);
+    rig->SetNewCameraInfo(
+        "Near", [&] { calls.push_back("near switch"); }, [&] { calls.push_back("near setup"); }, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"near setup", "near switch"}));
     EXPECT_EQ(rig->FollowSpeed(), 9);
     EXPECT_EQ(rig->CurrentCameraType(), "Near");
@@ -313,7 +337,8 @@ TEST_F(CameraControllerTest, DisposeCancelsThePendingCompletion) {
     Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 2, -3}), Preset("Far", {0, 5, -10}, {}, 2, 0.5f)});
     Step();
     int completions = 0;
-    rig->SetNewCameraInfo("Far", [&] { ++completions; }, nullptr, false);
+    rig->SetNewCameraInfo(
+        "Far", [&] { ++completions; }, nullptr, false);
     Step(5);
     rig->Dispose();
     const Vector3 offset = rig->TargetPosition();
@@ -323,10 +348,11 @@ TEST_F(CameraControllerTest, DisposeCancelsThePendingCompletion) {
 }
 
 TEST_F(CameraControllerTest, ASwitchMadeAsTheLastCompletesKeepsItsSpeedsOverTheLastsNextFrameSet) {
-    Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 2, -3}), Preset("Far", {0, 5, -10}, {}, 2, 0.1f),
-                                 Preset("Near", {0, 1, -1}, {}, 9, 1)});
+    Ref<ProbeRig> rig = MakeRig(
+        {Preset("Default", {0, 2, -3}), Preset("Far", {0, 5, -10}, {}, 2, 0.1f), Preset("Near", {0, 1, -1}, {}, 9, 1)});
     Step();
-    rig->SetNewCameraInfo("Far", [&] { rig->SetNewCameraInfo("Near", nullptr, nullptr, false); }, nullptr, false);
+    rig->SetNewCameraInfo(
+        "Far", [&] { rig->SetNewCameraInfo("Near", nullptr, nullptr, false); }, nullptr, false);
     Step(10);
     EXPECT_EQ(rig->CurrentCameraType(), "Near");
     Step(2);
@@ -338,8 +364,10 @@ TEST_F(CameraControllerTest, ARigWithoutACameraIsAContentErrorAndStillWorks) {
     Ref<ProbeRig> rig = MakeRig({Preset("Default", {0, 5, -10}, {}, 600)}, "Default", false);
     EXPECT_EQ(log.Count(engine::LogType::Error, "currentCamera"), 1u);
     int calls = 0;
-    rig->SwitchSize({0.1f, 50}, [&] { ++calls; }, false);
-    rig->SwitchSize({0, 50}, [&] { ++calls; }, true);
+    rig->SwitchSize(
+        {0.1f, 50}, [&] { ++calls; }, false);
+    rig->SwitchSize(
+        {0, 50}, [&] { ++calls; }, true);
     rig->SetAdditionalPositionOffset(2);
     Step(20);
     EXPECT_EQ(calls, 2);
