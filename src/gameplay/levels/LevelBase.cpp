@@ -27,9 +27,13 @@ void LevelBase::Initialize() {
 
     _characters.clear();
     _enemies.clear();
-    for (CharacterBase* character : GetComponentsInChildren<CharacterBase>()) {
-        _characters.emplace_back(character);
-        if (auto* enemy = dynamic_cast<Enemy*>(character)) _enemies.emplace_back(enemy);
+    _triggers.clear();
+    for (CharacterBase* character : GetComponentsInChildren<CharacterBase>()) _characters.emplace_back(character);
+    for (TriggerBase* trigger : GetComponentsInChildren<TriggerBase>()) _triggers.emplace_back(trigger);
+    // Nothing fires before the first drag.
+    SetTriggersEnabled(false);
+    for (const Ref<CharacterBase>& character : _characters) {
+        if (auto* enemy = dynamic_cast<Enemy*>(character.Get())) _enemies.emplace_back(enemy);
     }
 
     if (_charactersController) _charactersController->Initialize();
@@ -86,6 +90,7 @@ void LevelBase::StartMatch() {
     for (const Ref<CharacterBase>& character : _characters) {
         if (character) character->StartMatch();
     }
+    SetTriggersEnabled(true);
     _levelStartTime = Time::realtimeSinceStartup();
 }
 
@@ -118,6 +123,12 @@ void LevelBase::Dispose() {
     }
     EventsManager::Instance().Unsubscribe(EventKeys::GameDraggingStart, this);
     if (_charactersController) _charactersController->Dispose();
+}
+
+void LevelBase::SetTriggersEnabled(bool enabled) {
+    for (const Ref<TriggerBase>& trigger : _triggers) {
+        if (Ref<engine::Collider> collider = trigger ? trigger->TriggerCollider() : nullptr) collider->SetEnabled(enabled);
+    }
 }
 
 void LevelBase::SetActiveFireEffect(bool isActive) {

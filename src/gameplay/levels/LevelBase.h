@@ -16,6 +16,7 @@
 #include "gameplay/levels/LevelCharactersController.h"
 #include "gameplay/levels/LevelTypes.h"
 #include "gameplay/markers/TransformWorldObjectConnector.h"
+#include "gameplay/triggers/TriggerBase.h"
 
 namespace game {
 
@@ -61,6 +62,7 @@ public:
     }
     const std::vector<Ref<CharacterBase>>& Characters() const { return _characters; }
     const std::vector<Ref<Enemy>>& Enemies() const { return _enemies; }
+    const std::vector<Ref<TriggerBase>>& Triggers() const { return _triggers; }
     const std::string& LevelType() const { return _levelType; }
     const std::string& LevelDifficulty() const { return _levelDifficulty; }
     const std::string& LevelGameMode() const { return _levelGameMode; }
@@ -80,6 +82,7 @@ private:
     void PlayerOnOnProgressChanged(float progress);
     void PlayerOnOnWeaponChanged(const Ref<Object>& weapon);
     void OnOnKilledCharacter(Ref<CharacterBase> character);
+    void SetTriggersEnabled(bool enabled);
 
     std::string _levelType = LevelTypes::Normal;
     std::string _levelDifficulty = "normal";
@@ -96,6 +99,7 @@ private:
 
     std::vector<Ref<CharacterBase>> _characters;
     std::vector<Ref<Enemy>> _enemies;
+    std::vector<Ref<TriggerBase>> _triggers;
     int _killedEnemiesCount = 0;
     std::shared_ptr<SpawnedEffect> _currentFireEffect;
     float _levelStartTime = 0;

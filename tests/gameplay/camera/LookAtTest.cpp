@@ -5,28 +5,24 @@
 #include "gameplay/camera/LookAtCamera.h"
 #include "gameplay/camera/LookAtCameraObject.h"
 #include "gameplay/camera/LookAtLevelCamera.h"
+#include "gameplay/levels/LevelsFixture.h"
 #include "platform/render/Camera.h"
-#include "support/EngineTest.h"
 
 namespace game {
 namespace {
 
-class LookAtTest : public test::EngineTest {
+class LookAtTest : public testing::LevelsFixture {
 protected:
-    // The level's rig at (0, 10, -10), its camera the main one, handed out by the container as the level flow's.
+    // The current level's rig, held still at (0, 10, -10); its camera is the main one.
     void SetUp() override {
-        EngineTest::SetUp();
-        Ref<SceneObject> rigObject = SceneObject::Create("Rig");
-        rigObject->SetActive(false);
-        rig = rigObject->AddComponent<CameraController>();
-        Ref<engine::Camera> camera =
-            SceneObject::Create("Camera", &rigObject->transform())->AddComponent<engine::Camera>();
-        camera->SetIsMain(true);
-        rig->currentCamera = camera;
-        rigObject->transform().SetPosition(Vector3(0, 10, -10));
-        rigObject->SetActive(true);
+        LevelsFixture::SetUp();
+        WriteDefaultCatalogue();
         SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
-        StartupSeams::Instance().LevelsManagerCurrentLevelCameraController = [this] { return rig; };
+        rig = CreateSavedLevel()->CameraController();
+        ASSERT_TRUE(rig);
+        rig->SetEnabled(false);
+        rig->CurrentCamera()->SetIsMain(true);
+        rig->transform().SetPosition(Vector3(0, 10, -10));
     }
 
     // True when the object's forward points at the rig.
