@@ -50,5 +50,8 @@ int main(int argc, char** argv) {
 
     std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
                 engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
+    // The scene goes while the game's singletons live: after main returns, the static teardown has already
+    // destroyed them when the engine frees the objects that would unsubscribe from them.
+    engine::Reset();
     return errors == 0 ? 0 : 1;
 }
