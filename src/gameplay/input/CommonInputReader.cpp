@@ -28,7 +28,7 @@ void CommonInputReader::Initialize() {
     // A drag whose finger lifted while nobody listened (a Dispose in one-tap mode keeps the drag) is over; no user
     // is told, since none saw it begin.
     if (_currentState.IsDrag && !IsTrackedTouchDown()) _currentState.IsDrag = false;
-    if (_currentState.IsDrag) OnPointerDownEvent.Invoke(_currentState.SourceInputPosition);
+    if (_currentState.IsDrag) OnPointerDownEvent().Invoke(_currentState.SourceInputPosition);
 }
 
 void CommonInputReader::Dispose() {
@@ -72,7 +72,7 @@ void CommonInputReader::OnPointerUp() {
 
 void CommonInputReader::EndDrag() {
     _currentState.IsDrag = false;
-    OnPointerUpEvent.Invoke();
+    OnPointerUpEvent().Invoke();
 }
 
 void CommonInputReader::ApplyTouch(int touchId) {
@@ -81,7 +81,7 @@ void CommonInputReader::ApplyTouch(int touchId) {
     _currentState.PrevMousePosition = _mousePosition;
     _currentState.SourceInputPosition = _mousePosition;
     _currentState.IsDrag = true;
-    OnPointerDownEvent.Invoke(_currentState.SourceInputPosition);
+    OnPointerDownEvent().Invoke(_currentState.SourceInputPosition);
 }
 
 void CommonInputReader::RefreshMousePosition() {

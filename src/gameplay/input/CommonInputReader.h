@@ -4,13 +4,15 @@
 
 #include "framework/Prelude.h"
 #include "framework/core/events/IEventHandler.h"
+#include "framework/ui/switchables/IInputReader.h"
 #include "gameplay/input/NewInputInfo.h"
 
 namespace game {
 
 // Turns the pointer-down and pointer-up events of a screen-wide pointer listener (two event-hub keys) into one
-// tracked finger and, on every physics step while it is down, a smoothed drag record.
-class CommonInputReader : public Behaviour, public IEventHandler {
+// tracked finger and, on every physics step while it is down, a smoothed drag record. The UI elements that switch by
+// input follow it as their IInputReader.
+class CommonInputReader : public Behaviour, public IEventHandler, public IInputReader {
     ENGINE_TYPE(CommonInputReader, Behaviour)
 
 public:
@@ -29,15 +31,15 @@ public:
     };
 
     Event<const NewInputInfo&> OnDrag;
-    Event<> OnPointerUpEvent;
+    Event<>& OnPointerUpEvent() override { return _onPointerUpEvent; }
     // With the drag origin.
-    Event<Vector2> OnPointerDownEvent;
+    Event<Vector2>& OnPointerDownEvent() override { return _onPointerDownEvent; }
 
     void OnEvent(std::string_view eventKey, const Params& pars) override;
     // Subscribes to both keys (once more per call); a user arriving during a drag is told of it at once.
-    virtual void Initialize();
+    void Initialize() override;
     // Unsubscribes one subscription of each key, then handles a pointer up.
-    virtual void Dispose();
+    void Dispose() override;
 
     void RememberState() { _savedState.ApplyData(_currentState); }
     void ApplyState() { _currentState.ApplyData(_savedState); }
@@ -56,6 +58,10 @@ public:
     bool _shouldCalculateDragging = true;
     // One tracked finger; another takes over only when it lifts.
     bool _useOnlyOneTap = true;
+
+private:
+    Event<> _onPointerUpEvent;
+    Event<Vector2> _onPointerDownEvent;
 
 protected:
     void FixedUpdate() override;

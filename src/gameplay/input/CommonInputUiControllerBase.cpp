@@ -1,8 +1,8 @@
 #include "gameplay/input/CommonInputUiControllerBase.h"
 
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/input/CommonInputUiElement.h"
-#include "gameplay/input/InputUiSeams.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -15,15 +15,15 @@ void CommonInputUiControllerBase::Create() {
     }
     if (!_inputUiElement->RectTransform()) return;
     _controllerPosition = engine::RectTransformUtility::WorldToScreenPoint(
-        InputUiSeams::UiCamera(), _inputUiElement->RectTransform()->transform().position());
+        ScreensManager::Instance()->GuiCamera().Get(), _inputUiElement->RectTransform()->transform().position());
 }
 
 void CommonInputUiControllerBase::Show() {
     if (_inputReader) {
         _inputReader->Initialize();
         _inputReader->OnDrag.Add(this, &CommonInputUiControllerBase::InputReaderBaseOnOnDrag);
-        _inputReader->OnPointerUpEvent.Add(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent);
-        _inputReader->OnPointerDownEvent.Add(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent);
+        _inputReader->OnPointerUpEvent().Add(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent);
+        _inputReader->OnPointerDownEvent().Add(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent);
     } else {
         Debug::LogError(sceneObject().name() + ": CommonInputUiControllerBase field '_inputReader' is not set");
     }
@@ -34,8 +34,8 @@ void CommonInputUiControllerBase::Hide() {
     if (!_inputReader) return;
     _inputReader->Dispose();
     _inputReader->OnDrag.Remove(this, &CommonInputUiControllerBase::InputReaderBaseOnOnDrag);
-    _inputReader->OnPointerUpEvent.Remove(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent);
-    _inputReader->OnPointerDownEvent.Remove(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent);
+    _inputReader->OnPointerUpEvent().Remove(this, &CommonInputUiControllerBase::ReaderOnOnPointerUpEvent);
+    _inputReader->OnPointerDownEvent().Remove(this, &CommonInputUiControllerBase::ReaderOnOnPointerDownEvent);
 }
 
 void CommonInputUiControllerBase::ReaderOnOnPointerUpEvent() {

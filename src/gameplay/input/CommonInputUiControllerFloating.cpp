@@ -1,7 +1,8 @@
 #include "gameplay/input/CommonInputUiControllerFloating.h"
 
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/input/CommonInputUiElement.h"
-#include "gameplay/input/InputUiSeams.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 
@@ -13,10 +14,13 @@ void CommonInputUiControllerFloating::InputReaderBaseOnOnDrag(const NewInputInfo
 
 void CommonInputUiControllerFloating::ReaderOnOnPointerDownEvent(Vector2 sourcePosition) {
     CommonInputUiControllerBase::ReaderOnOnPointerDownEvent(sourcePosition);
-    if (Ref<engine::RectTransform> canvas = InputUiSeams::MainCanvasRect(); canvas && _inputUiElement) {
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    Ref<engine::Canvas> mainCanvas = screens->MainCanvas();
+    Ref<engine::RectTransform> canvas = mainCanvas ? mainCanvas->sceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (canvas && _inputUiElement) {
         Vector2 local;
         if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, sourcePosition,
-                                                                             InputUiSeams::UiCamera(), local)) {
+                                                                             screens->GuiCamera().Get(), local)) {
             _inputUiElement->transform().SetPosition(canvas->transform().TransformPoint(Vector3(local.x, local.y, 0)));
         }
     }

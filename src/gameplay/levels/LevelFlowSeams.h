@@ -9,7 +9,7 @@ namespace game {
 
 class Player;
 
-// The level flow's calls into the screens, ads, skin stores and weapons, which other code builds. One member per
+// The level flow's calls into the screens not built yet, ads, skin stores and weapons, which other code builds. One member per
 // call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
 // back counts as done at once. engine::Reset() empties them. Skin rewards travel as data assets.
 struct LevelFlowSeams {
@@ -17,9 +17,6 @@ struct LevelFlowSeams {
     // The start-weapon popup's choice: the chosen weapon skin reward and its id, or null and empty.
     using WeaponChoice = std::function<void(Ref<DataAsset> reward, const std::string& id)>;
 
-    // ScreensManager.BlockUi and UnBlockUi.
-    Callback ScreensManagerBlockUi;
-    Callback ScreensManagerUnBlockUi;
     // ScreensManager.ShowScreen<WinScreen>(new WinScreenInfo { Reward = reward }).
     std::function<void(const Ref<DataAsset>& reward)> ScreensManagerShowWinScreen;
     // ScreensManager.ShowScreen<LoseScreen>(), no show data.
@@ -28,8 +25,6 @@ struct LevelFlowSeams {
     std::function<bool()> ScreensManagerIsGameScreenCurrent;
     // ScreensManager.HideScreen<GameScreen>().
     Callback ScreensManagerHideGameScreen;
-    // ScreensManager.HideCurrentScreen(onComplete).
-    std::function<void(Callback onComplete)> ScreensManagerHideCurrentScreen;
     // AdvertisementManager.ShowInterstitial(placement, null).
     std::function<void(const std::string& placement)> AdvertisementManagerShowInterstitial;
     // WeaponSkinResourceHandler.GetProgressSkin and SwordSkinResourceHandler.GetProgressSkin; null when none.

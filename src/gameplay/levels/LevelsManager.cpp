@@ -11,6 +11,9 @@
 #include "framework/core/utils/RendererUtils.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundSettings.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "framework/ui/switchables/UiSeams.h"
+#include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/SeamCall.h"
 #include "platform/core/FieldErrors.h"
@@ -44,7 +47,7 @@ AnalyticsParameters LevelParameters(const CurrentLevelAnalyticsInfo& info) {
 }
 
 void ShowGameScreenAndUnblock() {
-    CallSeam(LevelFlowSeams::Instance().ScreensManagerUnBlockUi, "ScreensManager.UnBlockUi");
+    ScreensManager::Instance()->UnBlockUi();
     GameStateSeams::ShowGameScreen();
 }
 
@@ -54,6 +57,11 @@ void LevelsManager::Initialize() {
     Super::Initialize();
     _analyticsManager = AnalyticsManager::Instance();
     SoundManager::Instance()->PlayMainAudio(_mainAudioName, _musicSettings);
+    // The UI framework cannot name the level's reader, so the switching elements follow the current level's.
+    UiSeams::inputReader = [](const SwitchableByInputUiElement&) -> Ref<IInputReader> {
+        Ref<LevelBase> level = LevelsManager::Instance() ? LevelsManager::Instance()->CurrentLevel() : nullptr;
+        return level ? Ref<IInputReader>(level->sceneObject().GetComponentInChildren<CommonInputReader>()) : nullptr;
+    };
 }
 
 // Choosing the level
@@ -269,20 +277,13 @@ void LevelsManager::InvokeFinishEvent(const CurrentLevelAnalyticsInfo& analytics
 // Moving on
 
 void LevelsManager::FinishLevelCompletely(const std::string& placement, Callback callback) {
-    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
-    CallSeam(seams.ScreensManagerBlockUi, "ScreensManager.BlockUi");
-    CallSeam(seams.AdvertisementManagerShowInterstitial, "AdvertisementManager.ShowInterstitial", placement);
+    ScreensManager::Instance()->BlockUi();
+    CallSeam(LevelFlowSeams::Instance().AdvertisementManagerShowInterstitial, "AdvertisementManager.ShowInterstitial",
+             placement);
     CreateLevel([callback = std::move(callback)] {
-        const LevelFlowSeams& flow = LevelFlowSeams::Instance();
-        CallSeam(flow.ScreensManagerBlockUi, "ScreensManager.BlockUi");
+        ScreensManager::Instance()->BlockUi();
         if (callback) callback();
-        auto unblock = [] { CallSeam(LevelFlowSeams::Instance().ScreensManagerUnBlockUi, "ScreensManager.UnBlockUi"); };
-        if (flow.ScreensManagerHideCurrentScreen) {
-            flow.ScreensManagerHideCurrentScreen(unblock);
-        } else {
-            Debug::Log("ScreensManager.HideCurrentScreen: not built yet, counted as hidden");
-            unblock();
-        }
+        ScreensManager::Instance()->HideCurrentScreen([] { ScreensManager::Instance()->UnBlockUi(); });
     });
 }
 

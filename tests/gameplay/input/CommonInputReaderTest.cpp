@@ -35,8 +35,8 @@ protected:
     }
 
     void Listen(Heard& into) {
-        reader->OnPointerDownEvent.Add([&into](Vector2 origin) { into.downs.push_back(origin); });
-        reader->OnPointerUpEvent.Add([&into] { ++into.ups; });
+        reader->OnPointerDownEvent().Add([&into](Vector2 origin) { into.downs.push_back(origin); });
+        reader->OnPointerUpEvent().Add([&into] { ++into.ups; });
         reader->OnDrag.Add([&into](const NewInputInfo& info) { into.drags.push_back(info); });
     }
 
@@ -211,8 +211,8 @@ TEST_F(CommonInputReaderTest, ADragLeftByAOneTapDisposeEndsSilentlyAtInitializeO
         SCOPED_TRACE(c.name);
         ++finger;
         Heard seen;
-        reader->OnPointerDownEvent.Add([&seen](Vector2 origin) { seen.downs.push_back(origin); });
-        reader->OnPointerUpEvent.Add([&seen] { ++seen.ups; });
+        reader->OnPointerDownEvent().Add([&seen](Vector2 origin) { seen.downs.push_back(origin); });
+        reader->OnPointerUpEvent().Add([&seen] { ++seen.ups; });
         Press(finger, {10.0f * finger, 10});
         reader->Dispose();
         EXPECT_TRUE(reader->IsDrag()) << "a one-tap Dispose keeps a drag whose finger is down";
@@ -235,8 +235,8 @@ TEST_F(CommonInputReaderTest, ADragLeftByAOneTapDisposeEndsSilentlyAtInitializeO
         }
         EXPECT_FALSE(reader->IsDrag());
         Step(2);
-        reader->OnPointerDownEvent = {};
-        reader->OnPointerUpEvent = {};
+        reader->OnPointerDownEvent() = {};
+        reader->OnPointerUpEvent() = {};
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/core/events/EventsManager.h"
+#include "framework/ui/ScreensTestSupport.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/input/CommonInputUiControllerFixed.h"
 #include "gameplay/input/CommonInputUiControllerFloating.h"
 #include "gameplay/input/CommonInputUiElement.h"
-#include "gameplay/input/InputUiSeams.h"
 #include "platform/input/InputInjector.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -17,17 +19,15 @@ namespace {
 
 using engine::InputInjector;
 
-// A stick on an overlay canvas (screen pixels are world units): its element stands at (200, 300), with a
+// A stick on the screens manager's overlay canvas (screen pixels are world units): its element stands at (200, 300), with a
 // background 200 pixels wide, so the knob reaches 100 pixels from the centre.
 class CommonInputStickTest : public test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Ref<SceneObject> canvasObject = SceneObject::Create("Canvas");
-        canvasObject->AddComponent<engine::Canvas>();
-        canvas = canvasObject->GetComponent<engine::RectTransform>();
-        InputUiSeams::Instance().ScreensManagerUiCamera = [] { return static_cast<engine::Camera*>(nullptr); };
-        InputUiSeams::Instance().ScreensManagerMainCanvasRect = [this] { return canvas; };
+        screens = std::make_unique<screenstest::ScreensWorld>();
+        screens->Manager();
+        canvas = screens->canvas->sceneObject().GetComponent<engine::RectTransform>();
 
         reader = SceneObject::Create("Input")->AddComponent<CommonInputReader>();
         reader->_downEventKey = "GameDraggingStart";
@@ -75,6 +75,7 @@ protected:
         EventsManager::Instance().Send("GameDraggingEnd");
     }
 
+    std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<engine::RectTransform> canvas;
     Ref<CommonInputReader> reader;
     Ref<CommonInputUiElement> element;

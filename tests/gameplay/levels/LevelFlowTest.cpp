@@ -5,6 +5,9 @@
 
 #include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/states/GameStateManager.h"
+#include "framework/ui/switchables/SwitchableByInputUiElement.h"
+#include "framework/ui/switchables/UiSeams.h"
+#include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelsFixture.h"
 #include "platform/render/RenderSettings.h"
 
@@ -28,6 +31,8 @@ protected:
 TEST_F(LevelFlowTest, AFreshSaveCreatesTheFirstTutorialLevelInTheCreationOrder) {
     engine::RenderSettings::SetFog(false);
     Ref<LevelsManager> manager = Manager();
+    ScreensManager::Instance()->BlockUi();  // held, as by the loading popup, so the finishing step's unblock shows
+    calls.clear();
     std::vector<std::string> seenByCallback;
     manager->CreateLevel([&] {
         seenByCallback = {Name(manager->CurrentLevel()), engine::RenderSettings::fog() ? "fog" : "no fog",
@@ -92,8 +97,9 @@ TEST_F(LevelFlowTest, AWinShowsItsScreenAtOnceAndMovesOnBehindABlock) {
 
     calls.clear();
     WinScreenNext();
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(win_screen)", "HideGameScreen", "BlockUi", "next level",
-                            "HideCurrentScreen", "UnBlockUi", "UnBlockUi", "GameScreen"}));
+    // The second block and the second unblock change nothing; no screen is current, so the hide ends at once.
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(win_screen)", "HideGameScreen", "next level", "UnBlockUi",
+                            "GameScreen"}));
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
 }
 
@@ -220,21 +226,21 @@ TEST_F(LevelFlowTest, AMysteryLevelAsksForTheWeaponOnlyWhileNoneIsSaved) {
     Ref<DataAsset> reward = DataAsset::Create<AppmetricaAnalyticsSettings>();
     reward->SetName("Gun");
     choose(reward, "gun");
-    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "SetWeapon(Gun)", "UnBlockUi", "GameScreen"}));
+    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "SetWeapon(Gun)", "GameScreen"}));
     EXPECT_EQ(Statistics().LastChoseWeapon(), "gun");
 
     calls.clear();
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     Step();
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "BlockUi",
-                            "HideCurrentScreen", "UnBlockUi", "SetWeapon(Skin_gun)", "UnBlockUi", "GameScreen"}))
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi",
+                            "SetWeapon(Skin_gun)", "GameScreen"}))
         << "the saved weapon is equipped, no popup";
 }
 
 TEST_F(LevelFlowTest, WithoutThePopupAMysteryLevelStartsAtOnce) {
     WriteCatalogue({}, {{"Cave", {{"Cave_1", "mystery"}}}});
     CreateSavedLevel();
-    EXPECT_EQ(calls, (Calls{"callback", "UnBlockUi", "GameScreen"}));
+    EXPECT_EQ(calls, (Calls{"callback", "GameScreen"}));
     EXPECT_TRUE(log.Contains("WeaponsManager.ShowStartWeaponsPopup"));
 }
 
@@ -297,6 +303,20 @@ TEST_F(LevelFlowTest, NegativeSavedIndicesReadAsZero) {
     EXPECT_EQ(Name(CreateSavedLevel()), "Tutorial_1(Clone)");
     EXPECT_TRUE(log.Contains("Saved \"current_location_index\" is -3; read as 0"));
     EXPECT_TRUE(log.Contains("Saved \"current_location_level_index\" is -2; read as 0"));
+}
+
+// The UI elements that switch by input follow the touch reader of the level of the moment.
+TEST_F(LevelFlowTest, SwitchingUiElementsFollowTheCurrentLevelsReader) {
+    Manager();
+    Ref<SwitchableByInputUiElement> element =
+        SceneObject::Create("HintSwitch")->AddComponent<SwitchableByInputUiElement>();
+    EXPECT_FALSE(UiSeams::InputReader(*element)) << "no level yet";
+    Ref<LevelBase> level = CreateSavedLevel();
+    Ref<CommonInputReader> reader =
+        SceneObject::Create("InputReader", &level->transform())->AddComponent<CommonInputReader>();
+    EXPECT_EQ(UiSeams::InputReader(*element).Get(), static_cast<IInputReader*>(reader.Get()));
+    WinScreenNext();
+    EXPECT_FALSE(UiSeams::InputReader(*element)) << "the next level has no reader";
 }
 
 }  // namespace

@@ -10,22 +10,41 @@
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "platform/content/FileResources.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/storage/SaveFiles.h"
+#include "platform/ui/Canvas.h"
 #include "framework/core/events/EventKeys.h"
 #include "framework/core/events/EventsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppMetrica.h"
 #include "services/analytics/AppmetricaAnalyticsSettings.h"
+#include "support/Calls.h"
 #include "support/TempDirectory.h"
 
 namespace game::testing {
 
+// The screens manager's UI blocker, recording the flow's blocks and unblocks as they take effect.
+class RecordingBlocker : public UiBlocker {
+    ENGINE_TYPE(RecordingBlocker, UiBlocker)
+
+public:
+    void Show() override {
+        test::Calls().push_back("BlockUi");
+        Super::Show();
+    }
+    void Hide(const ScreenBaseHideInfoPtr& info) override {
+        if (IsActive()) test::Calls().push_back("UnBlockUi");
+        Super::Hide(info);
+    }
+};
+
 // A content folder of its own (guids, level templates, a catalogue and the LevelsManager template), a save
-// directory of its own, the analytics SDK stand-in as the event sink, and the screens seams recording their calls.
+// directory of its own, the analytics SDK stand-in as the event sink, a screens manager whose UI blocker records its
+// shows and hides, and the seams of the screens not built yet recording their calls.
 class LevelsFixture : public SaveDirectoryTest {
 protected:
     struct LevelSpec {
@@ -185,10 +204,19 @@ protected:
     }
 
     void RecordScreens() {
+        Ref<SceneObject> blockerTemplate = SceneObject::CreateTemplate("UiBlocker");
+        RecordingBlocker* blocker = blockerTemplate->AddComponent<RecordingBlocker>();
+        blocker->screenCanvas = blockerTemplate->AddComponent<engine::Canvas>();
+        Ref<SceneObject> screens = SceneObject::Create("ScreensManager");
+        screens->SetActive(false);
+        ScreensManager* manager = screens->AddComponent<ScreensManager>();
+        manager->screensTransform = &SceneObject::Create("Screens")->transform();
+        manager->uiBlockerTemplate = blocker;
+        screens->SetActive(true);
+        calls.clear();
+
         LevelFlowSeams& s = LevelFlowSeams::Instance();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.ScreensManagerBlockUi = record("BlockUi");
-        s.ScreensManagerUnBlockUi = record("UnBlockUi");
         s.ScreensManagerShowWinScreen = [this](const Ref<DataAsset>& reward) {
             calls.push_back(reward ? "WinScreen(" + reward->name() + ")" : "WinScreen(no reward)");
         };
@@ -197,10 +225,6 @@ protected:
         s.ScreensManagerHideGameScreen = [this] {
             calls.push_back("HideGameScreen");
             gameScreenShown = false;
-        };
-        s.ScreensManagerHideCurrentScreen = [this](const LevelFlowSeams::Callback& done) {
-            calls.push_back("HideCurrentScreen");
-            done();
         };
         s.AdvertisementManagerShowInterstitial = [this](const std::string& placement) {
             calls.push_back("Interstitial(" + placement + ")");
@@ -211,7 +235,8 @@ protected:
         };
     }
 
-    std::vector<std::string> calls;
+    // The blocker's records and the seams' share one list.
+    std::vector<std::string>& calls = test::Calls();
     bool gameScreenShown = false;
     std::string extraGuids_;
 
