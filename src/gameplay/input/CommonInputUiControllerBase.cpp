@@ -9,7 +9,11 @@
 namespace game {
 
 void CommonInputUiControllerBase::Create() {
-    if (!_inputUiElement || !_inputUiElement->RectTransform()) return;
+    if (!_inputUiElement) {
+        Debug::LogError(sceneObject().name() + ": CommonInputUiControllerBase field '_inputUiElement' is not set");
+        return;
+    }
+    if (!_inputUiElement->RectTransform()) return;
     _controllerPosition = engine::RectTransformUtility::WorldToScreenPoint(
         InputUiSeams::UiCamera(), _inputUiElement->RectTransform()->transform().position());
 }
