@@ -38,6 +38,11 @@ TEST_F(PathContentTest, EachPathRidesEveryKindOfSegmentToItsFinish) {
             kinds.insert(spline->MoveType());
             looks = looks || spline->LookPoint();
             waits = waits || spline->EntryWaitDuration() > 0 || spline->MoveDelay() > 0;
+            if (spline->MoveType() == MoveType::Jump) {
+                EXPECT_GT(spline->_cameraSizeInfo.Value, 0) << path << ": a jump zooms to a size";
+                EXPECT_GT(spline->_cameraSizeInfo.Duration, 0) << path;
+                EXPECT_GT(spline->_cameraShakeInfo.Duration, 0) << path << ": and shakes at its end";
+            }
         }
         EXPECT_EQ(kinds, (std::set<MoveType>{MoveType::Default, MoveType::Directional, MoveType::Jump})) << path;
         EXPECT_TRUE(looks) << path;

@@ -4,9 +4,11 @@
 
 #include "framework/core/states/GameStateManager.h"
 #include "framework/core/utils/LayersNames.h"
+#include "framework/statistics/SaveDirectoryTest.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/levels/LevelBase.h"
+#include "gameplay/levels/LevelsFixture.h"
 #include "gameplay/triggers/FinishTrigger.h"
 #include "platform/content/ProjectSettings.h"
 #include "platform/core/Layers.h"
@@ -24,23 +26,21 @@ namespace {
 class PlayerTriggerContact : public Behaviour {
     ENGINE_TYPE(PlayerTriggerContact, Behaviour)
 
-public:
-    Ref<Player> player;
-
 protected:
     void OnTriggerEnter(engine::Collider& other) override {
         if (other.sceneObject().layer() != engine::Layers::NameToLayer(LayersNames::Trigger)) return;
         TriggerBase* trigger = other.sceneObject().GetComponent<TriggerBase>();
+        Player* player = sceneObject().GetComponent<Player>();
         if (!trigger || !player) return;
         trigger->AnyCharacterTrigger(*player);
         trigger->PlayerCharacterTrigger(*player);
     }
 };
 
-class FinishTriggerTest : public test::EngineTest {
+class FinishTriggerTest : public testing::SaveDirectoryTest {
 protected:
     void SetUp() override {
-        test::EngineTest::SetUp();
+        testing::SaveDirectoryTest::SetUp();
         ASSERT_TRUE(engine::ProjectSettings::Load(GAME_CONTENT_DIR));
         level = SceneObject::Create("Level")->AddComponent<LevelBase>();
         level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
@@ -70,7 +70,8 @@ protected:
         auto* body = object->AddComponent<engine::Rigidbody>();
         body->SetUseGravity(false);
         body->SetVelocity({0, 0, 5});
-        object->AddComponent<PlayerTriggerContact>()->player = player;
+        (void)player;
+        object->AddComponent<PlayerTriggerContact>();
         return body;
     }
 
@@ -92,6 +93,46 @@ TEST_F(FinishTriggerTest, ThePlayersBodyEnteringTheVolumeWinsTheLevelOnce) {
     body->SetVelocity({0, 0, -5});
     Step(90);
     EXPECT_EQ(results.size(), 1u) << "riding back through the switched-off volume finishes nothing";
+}
+
+// The level made from a template, as the flow makes it.
+class FinishTriggerLevelTest : public testing::LevelsFixture {
+protected:
+    void SetUp() override {
+        testing::LevelsFixture::SetUp();
+        ASSERT_TRUE(engine::ProjectSettings::Load(GAME_CONTENT_DIR));
+        // The flow's catalogue, which the level's characters reach for their level.
+        WriteCatalogue({}, {{"Road", {{"Road_1"}}}});
+    }
+};
+
+TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStarts) {
+    WriteResource("FinishLevel.template", R"({
+        "components": [{"type": "LevelBase", "fields": {"_player": "Player"}}],
+        "children": [
+            {"name": "Player", "layer": "Character", "components": [
+                {"type": "Player"}, {"type": "SphereCollider", "fields": {"radius": 0.3}},
+                {"type": "Rigidbody", "fields": {"useGravity": false}}, {"type": "PlayerTriggerContact"}]},
+            {"name": "Finish", "layer": "Trigger", "components": [
+                {"type": "Transform", "fields": {"localPosition": [0, 0, 5]}},
+                {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 4, 1]}},
+                {"type": "FinishTrigger", "fields": {"_triggerCollider": "Finish:BoxCollider"}}]}]})");
+    Ref<SceneObject> made = Instantiate(*Resources::LoadTemplate("FinishLevel"));
+    Ref<LevelBase> played = made->GetComponent<LevelBase>();
+    std::vector<bool> finished;
+    played->OnLevelFinished.Add([&](bool isWin) { finished.push_back(isWin); });
+    played->Initialize();
+    Ref<engine::Rigidbody> body = made->transform().Find("Player")->sceneObject().GetComponent<engine::Rigidbody>();
+
+    body->SetVelocity({0, 0, 5});
+    Step(90);
+    ASSERT_GT(body->position().z, 6);
+    EXPECT_TRUE(finished.empty()) << "the volume is off before the match";
+
+    played->StartMatch();
+    body->SetVelocity({0, 0, -5});
+    Step(90);
+    EXPECT_EQ(finished, std::vector<bool>{true});
 }
 
 TEST_F(FinishTriggerTest, AVolumeKeptOnForThePlayerFinishesOnlyOnce) {
