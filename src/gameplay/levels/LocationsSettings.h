@@ -48,6 +48,10 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
+    // Authored: the tutorial locations and the normal ones, in play order.
+    std::vector<LocationInfo> _tutorialLocationInfos;
+    std::vector<LocationInfo> _locationInfos;
+
 protected:
     void AfterFieldsWritten() override;
 
@@ -55,8 +59,6 @@ private:
     void RefreshLocations(bool isForce);
     void ReportEmptyLocations(const std::vector<LocationInfo>& infos, const char* field);
 
-    std::vector<LocationInfo> _tutorialLocationInfos;
-    std::vector<LocationInfo> _locationInfos;
     std::optional<int> _levelsCount;
 };
 
