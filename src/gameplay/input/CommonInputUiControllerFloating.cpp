@@ -16,7 +16,8 @@ void CommonInputUiControllerFloating::ReaderOnOnPointerDownEvent(Vector2 sourceP
     CommonInputUiControllerBase::ReaderOnOnPointerDownEvent(sourcePosition);
     Ref<ScreensManager> screens = ScreensManager::Instance();
     Ref<engine::Canvas> mainCanvas = screens->MainCanvas();
-    Ref<engine::RectTransform> canvas = mainCanvas ? mainCanvas->sceneObject().GetComponent<engine::RectTransform>() : nullptr;
+    Ref<engine::RectTransform> canvas =
+        mainCanvas ? mainCanvas->sceneObject().GetComponent<engine::RectTransform>() : nullptr;
     if (canvas && _inputUiElement) {
         Vector2 local;
         if (engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvas, sourcePosition,

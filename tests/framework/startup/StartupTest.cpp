@@ -24,7 +24,6 @@ using Calls = std::vector<std::string>;
 
 // Lends the level fixture's level template to a test that runs on the screens' in-memory content.
 struct LevelContent : testing::LevelsFixture {
-    using LevelsFixture::LevelSpec;
     using LevelsFixture::LevelTemplate;
 };
 
@@ -34,7 +33,7 @@ protected:
         SoundTest::SetUp();
         loadingTemplate = SceneObject::CreateTemplate("LoadingLevel");
         screens = std::make_unique<screenstest::ScreensWorld>();
-        Build();
+        Build();  // the level flow starts its music on it
         screens->Template<LoadingScreen>();
         UiBlocker& blocker = screens->Template<UiBlocker>(false, false);
         AddLevelFlow();
@@ -95,13 +94,13 @@ protected:
             calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
                                                             : "WeaponShopGameStateEntity.DummyCall");
         };
-        // The first of the creation's callback: the level exists, made over the loading level and popup.
+        // The first call of the creation's callback: the level exists, made over the loading level and popup.
         s.ScreensManagerGetWinScreen = [this] {
-            const bool overLoading = SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() &&
-                                     loadingScreen()->IsActive();
-            calls.push_back(!currentLevel()   ? "GetScreen<WinScreen> before the level"
-                            : overLoading     ? "ScreensManager.GetScreen<WinScreen>"
-                                              : "level made without the loading popup");
+            const bool overLoading =
+                SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() && loadingScreen()->IsActive();
+            calls.push_back(!currentLevel() ? "GetScreen<WinScreen> before the level"
+                            : overLoading   ? "ScreensManager.GetScreen<WinScreen>"
+                                            : "level made without the loading popup");
         };
         s.ScreensManagerGetLoseScreen = record("ScreensManager.GetScreen<LoseScreen>");
         s.ScreensManagerGetTutorialScreen = record("ScreensManager.GetScreen<TutorialScreenBase>");

@@ -19,8 +19,8 @@ namespace {
 
 using engine::InputInjector;
 
-// A stick on the screens manager's overlay canvas (screen pixels are world units): its element stands at (200, 300), with a
-// background 200 pixels wide, so the knob reaches 100 pixels from the centre.
+// A stick on the screens manager's overlay canvas (screen pixels are world units): its element stands at (200, 300),
+// with a background 200 pixels wide, so the knob reaches 100 pixels from the centre.
 class CommonInputStickTest : public test::EngineTest {
 protected:
     void SetUp() override {

@@ -3,6 +3,8 @@
 namespace game {
 
 // Out of line so the type has a translation unit of its own and registers for content.
-void DontDestroyEntity::Awake() { sceneObject().DontDestroyOnLoad(); }
+void DontDestroyEntity::Awake() {
+    sceneObject().DontDestroyOnLoad();
+}
 
 }  // namespace game
