@@ -3,8 +3,10 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "framework/core/startup/Boot.h"
+#include "gameplay/levels/LevelsManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -42,7 +44,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not load %s/Scenes/Main.json\n", content.c_str());
         return 1;
     }
-    engine.Step(frames);
+    // One line per level the flow creates, as soon as it is current.
+    engine::Ref<game::LevelBase> shown;
+    for (int frame = 0; frame < frames; ++frame) {
+        engine.Step();
+        if (!game::LevelsManager::HasInstance()) continue;
+        engine::Ref<game::LevelsManager> flow = game::LevelsManager::Instance();
+        engine::Ref<game::LevelBase> level = flow ? flow->CurrentLevel() : nullptr;
+        if (!level || level == shown) continue;
+        shown = level;
+        const game::CurrentLevelAnalyticsInfo record = flow->CurrentLevelAnalytics();
+        const game::LocationInfo* location = level->CurrentLocationInfo();
+        engine::Ref<game::CameraController> rig = level->CameraController();
+        std::printf("level: location \"%s\" (fog %s), level \"%s\", number %d, count %d, loop %d, camera %s\n",
+                    location ? location->LocationName.c_str() : "?",
+                    location && location->FogConfiguration.IsFog ? "on" : "off", record.LevelName.c_str(),
+                    record.LevelNumber, record.LevelCount, record.LevelLoop,
+                    rig ? rig->CurrentCameraType().c_str() : "none");
+    }
 
     // Closed as a phone closes an app: sent to the background (the data savers save), then quit.
     engine.SetPaused(true);
@@ -50,5 +69,8 @@ int main(int argc, char** argv) {
 
     std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
                 engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
+    // The scene goes while the game's services still exist: objects that unsubscribe from them as they die (event
+    // handlers) must not outlive them into the program's static teardown.
+    engine::Reset();
     return errors == 0 ? 0 : 1;
 }

@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include "framework/core/startup/LocalGameContainer.h"
-#include "framework/core/startup/StartupSeams.h"
+#include "framework/core/startup/GameContainer.h"
 #include "framework/sound/Sound3dSfxSource.h"
 #include "framework/sound/SoundButton.h"
 #include "framework/sound/SoundFixture.h"
@@ -21,14 +20,22 @@
 namespace game {
 namespace {
 
+// The container of a game whose playable centre is a plain object.
+class CentreGameContainer : public GameContainer {
+    ENGINE_TYPE(CentreGameContainer, GameContainer)
+
+public:
+    Ref<Transform> PlayableGameCenterPoint() override { return centre; }
+    Ref<Transform> centre;
+};
+
 class SoundSourcesTest : public testing::SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
         Build({{"shot", 0.5f}, {"hit", 0.5f}, {"hum", 10}});
-        SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
         centre = &SceneObject::Create("Centre")->transform();
-        StartupSeams::Instance().LevelsManagerCurrentLevelPlayerTransform = [this] { return centre; };
+        SceneObject::Create("GameContainer")->AddComponent<CentreGameContainer>()->centre = centre;
     }
 
     // A source at the origin with a sphere of radius 5 (x size 10) around it; started by one frame.

@@ -49,35 +49,11 @@ TEST_F(GameContainerTest, WeakDeviceComesFromTheAndroidTierAtInitialize) {
 
 TEST_F(GameContainerTest, LocalContainerAnswersNoneWhileNoLevelExists) {
     Ref<GameContainer> container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
-    bool cameraAsked = false;
-    StartupSeams& seams = StartupSeams::Instance();
-    seams.CameraControllerCurrentCamera = [&](const Ref<CameraController>&) {
-        cameraAsked = true;
-        return Ref<engine::Camera>();
-    };
-    seams.LevelsManagerCurrentLevelCameraController = [] { return Ref<CameraController>(); };
     EXPECT_FALSE(container->CameraController());
     EXPECT_FALSE(container->MainCamera());
-    EXPECT_FALSE(cameraAsked) << "no rig, no camera to ask it for";
     EXPECT_FALSE(container->DefaultSpawnObjectsRoot());
     EXPECT_FALSE(container->PlayableGameCenterPoint());
     EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), CurrentLevelAnalyticsInfo{});
-}
-
-TEST_F(GameContainerTest, LocalContainerAnswersFromTheLevelFlow) {
-    Ref<GameContainer> container = SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
-    Ref<Transform> root = &SceneObject::Create("SpawnRoot")->transform();
-    Ref<Transform> player = &SceneObject::Create("Player")->transform();
-    StartupSeams& seams = StartupSeams::Instance();
-    seams.LevelsManagerCurrentLevelSpawnRoot = [root] { return root; };
-    seams.LevelsManagerCurrentLevelPlayerTransform = [player] { return player; };
-    seams.LevelsManagerCurrentLevelAnalytics = [] { return Record("Level_03"); };
-    // The common-level answers are not the game's.
-    seams.CommonLevelsManagerSpawnObjectsRoot = [player] { return player; };
-    seams.CommonLevelsManagerCurrentLevelAnalyticsInfo = [] { return Record("common"); };
-    EXPECT_EQ(container->DefaultSpawnObjectsRoot(), root);
-    EXPECT_EQ(container->PlayableGameCenterPoint(), player);
-    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("Level_03"));
 }
 
 TEST_F(GameContainerTest, BaseContainerFallsBackToTheSavedRecord) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,10 +8,13 @@
 
 #include "framework/core/startup/GameManager.h"
 #include "framework/core/startup/StartupSeams.h"
+#include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/sound/SoundFixture.h"
 #include "framework/ui/ScreensTestSupport.h"
+#include "gameplay/levels/LevelsFixture.h"
+#include "platform/content/ContentLoader.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -18,15 +22,47 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-class StartupTest : public testing::SaveDirectoryTest {
+// Lends the level fixture's level template to a test that runs on the screens' in-memory content.
+struct LevelContent : testing::LevelsFixture {
+    using LevelsFixture::LevelTemplate;
+};
+
+class StartupTest : public testing::SoundTest {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
+        SoundTest::SetUp();
         loadingTemplate = SceneObject::CreateTemplate("LoadingLevel");
         screens = std::make_unique<screenstest::ScreensWorld>();
+        Build();  // the level flow starts its music on it
         screens->Template<LoadingScreen>();
         UiBlocker& blocker = screens->Template<UiBlocker>(false, false);
+        AddLevelFlow();
         screens->Manager([&](ScreensManager& m) { m.uiBlockerTemplate = &blocker; });
+    }
+
+    // The level flow's template and a catalogue (one tutorial and one normal location sharing a level), in the
+    // screens' content; the level's GUID enters the same table.
+    void AddLevelFlow() {
+        auto& resources = static_cast<engine::MemoryResources&>(Engine().resources());
+        engine::ContentLoader loader(resources);
+        Ref<SceneObject> level =
+            loader.LoadTemplate(LevelContent::LevelTemplate({"Level_1"}), "Level_1.template", "Levels/Level_1");
+        const std::string guid = screens->Link("Level_1", level).AssetGuid;
+        screens->links.pop_back();  // a level, not one of the manager's screens
+        const std::string location = R"({"LocationName": "Loc", "LocationLevels": [{"Name": "Level_1",
+            "LevelTemplateAsset": {"AssetGuid": ")" + guid + R"("}}]})";
+        resources.AddAsset("Levels/Catalogue",
+                           loader.LoadAsset(R"({"type": "LocationsSettings", "fields": {"_tutorialLocationInfos": [)" +
+                                                location + R"(], "_locationInfos": [)" + location + "]}}",
+                                            "Catalogue.asset", "Levels/Catalogue"));
+        resources.AddTemplate("Managers/LevelsManager",
+                              loader.LoadTemplate(R"({"components": [{"type": "LevelsManager", "fields": {
+                                  "_currentLocationsSettings": {"asset": "Levels/Catalogue"}}}]})",
+                                                  "LevelsManager.template", "Managers/LevelsManager"));
+    }
+
+    Ref<LevelBase> currentLevel() {
+        return LevelsManager::HasInstance() ? LevelsManager::Instance()->CurrentLevel() : nullptr;
     }
 
     Ref<LoadingScreen> loadingScreen() {
@@ -54,13 +90,18 @@ protected:
         };
         s.WeaponSkinResourceHandlerDummyCall = record("WeaponSkinResourceHandler.DummyCall");
         s.SwordSkinResourceHandlerDummyCall = record("SwordSkinResourceHandler.DummyCall");
-        s.WeaponShopGameStateEntityDummyCall = record("WeaponShopGameStateEntity.DummyCall");
-        s.LevelsManagerCreateLevel = [this](StartupSeams::Callback onCreated) {
-            const bool overLevel = SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() && loadingScreen()->IsActive();
-            calls.push_back(overLevel ? "LevelsManager.CreateLevel" : "CreateLevel before the loading popup");
-            created = std::move(onCreated);
+        s.WeaponShopGameStateEntityDummyCall = [this] {
+            calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
+                                                            : "WeaponShopGameStateEntity.DummyCall");
         };
-        s.ScreensManagerGetWinScreen = record("ScreensManager.GetScreen<WinScreen>");
+        // The first call of the creation's callback: the level exists, made over the loading level and popup.
+        s.ScreensManagerGetWinScreen = [this] {
+            const bool overLoading =
+                SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() && loadingScreen()->IsActive();
+            calls.push_back(!currentLevel() ? "GetScreen<WinScreen> before the level"
+                            : overLoading   ? "ScreensManager.GetScreen<WinScreen>"
+                                            : "level made without the loading popup");
+        };
         s.ScreensManagerGetLoseScreen = record("ScreensManager.GetScreen<LoseScreen>");
         s.ScreensManagerGetTutorialScreen = record("ScreensManager.GetScreen<TutorialScreenBase>");
     }
@@ -68,11 +109,12 @@ protected:
     std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<SceneObject> loadingTemplate;
     Calls calls;
-    StartupSeams::Callback adsInitialized, created;
+    StartupSeams::Callback adsInitialized;
 };
 
 TEST_F(StartupTest, StartUpRunsInOrder) {
     RecordAllSeams();
+    GameStateSeams::showGameScreen = [this] { calls.push_back("GameScreen"); };
     TimeManager::Instance().SetTimeScale(0.5f);
     TimeManager::Instance().OnDefaultTimeScaleSet.Add([this] {
         calls.push_back(Engine().settings().multiTouchEnabled ? "SetDefaultImmediate before multi-touch off"
@@ -87,24 +129,26 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "AdvertisementManager.Instance",
                             "AdvertisementManager.OnInitialized", "DefaultSkinResourceHandler.DummyCall",
                             "WeaponSkinResourceHandler.DummyCall", "SwordSkinResourceHandler.DummyCall",
-                            "WeaponShopGameStateEntity.DummyCall", "LevelsManager.CreateLevel"}))
-        << "the level is made once the loading popup has shown";
+                            "WeaponShopGameStateEntity.DummyCall"}));
     calls.clear();
-
     ASSERT_TRUE(adsInitialized);
-    EXPECT_FALSE(AnalyticsManager::HasInstance()) << "the analytics manager waits for the ads SDK";
     adsInitialized();
     EXPECT_TRUE(AnalyticsManager::HasInstance());
-    EXPECT_TRUE(calls.empty());
 
-    ASSERT_TRUE(created);
-    EXPECT_TRUE(SceneObject::Find("LoadingLevel(Clone)"));
-    created();
-    EXPECT_EQ(calls, (Calls{"ScreensManager.GetScreen<WinScreen>", "ScreensManager.GetScreen<LoseScreen>",
-                            "ScreensManager.GetScreen<TutorialScreenBase>"}));
-    calls.clear();
-    created();  // a level flow that calls back twice changes nothing
+    // The popup shown, the level is asked for; its template arrives a frame later.
+    ASSERT_TRUE(loadingScreen());
+    EXPECT_TRUE(loadingScreen()->IsActive());
+    EXPECT_EQ(log.Count(engine::LogType::Log, "Loading popup shown"), 1u);
+    ASSERT_TRUE(LevelsManager::HasInstance());
+    EXPECT_FALSE(currentLevel());
     EXPECT_TRUE(calls.empty());
+    Step();
+    EXPECT_EQ(calls, (Calls{"ScreensManager.GetScreen<WinScreen>", "ScreensManager.GetScreen<LoseScreen>",
+                            "ScreensManager.GetScreen<TutorialScreenBase>", "GameScreen"}))
+        << "the screens are made from the creation's callback, before the level starts";
+    ASSERT_TRUE(currentLevel());
+    EXPECT_EQ(currentLevel()->CurrentLevelInfo()->Name, "Level_1");
+    calls.clear();
 
     // The popup hides 0.2 s of real time later, even with the game time stopped, and leaves the level flow's UI
     // block in place.
@@ -112,10 +156,11 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     TimeManager::Instance().SetTimeScale(0.0f);
     Step();
     EXPECT_FALSE(SceneObject::Find("LoadingLevel(Clone)")) << "the loading level is gone at the end of that frame";
-    Step(9);  // 10 frames: 0.167 s
+    Step(9);  // 10 frames since the creation: 0.167 s
     EXPECT_TRUE(loadingScreen()->IsActive());
     Step(3);
     EXPECT_FALSE(loadingScreen()->IsActive());
+    EXPECT_EQ(log.Count(engine::LogType::Log, "Loading popup hidden"), 1u);
     EXPECT_TRUE(screens->manager->GetScreen<UiBlocker>()->IsActive()) << "the level flow's UI block stays";
     EXPECT_EQ(screens->manager->ShowedPopups().size(), 1u);
     EXPECT_TRUE(calls.empty());
@@ -126,9 +171,10 @@ TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {
     Step();
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_TRUE(SessionManager::HasInstance());
-    // No popup to wait for and no level flow: the first level counts as made at once, so the loading level goes.
+    // No seam filled: the popup shows, the first level is made and the loading level goes.
+    Step(2);
+    EXPECT_TRUE(currentLevel());
     EXPECT_FALSE(SceneObject::Find("LoadingLevel(Clone)"));
-    Step(20);
 }
 
 TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
@@ -136,8 +182,8 @@ TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
     CreateManager()->_loadingLevelTemplate = nullptr;
     Step();
     EXPECT_EQ(log.Count(engine::LogType::Warning, "no loading level template"), 1u);
-    created();
     Step(15);
+    EXPECT_TRUE(currentLevel());
     EXPECT_FALSE(loadingScreen()->IsActive());
 }
 
@@ -146,12 +192,13 @@ TEST_F(StartupTest, WithoutALoadingPopupTheLevelIsStillMade) {
     ExpectErrors();
     engine::Reset();
     screens = std::make_unique<screenstest::ScreensWorld>();
+    AddLevelFlow();
     screens->Manager();
     RecordAllSeams();
     CreateManager();
-    Step();
+    Step(2);
     EXPECT_EQ(log.Count(engine::LogType::Error, "Can't find screen LoadingScreen"), 1u);
-    EXPECT_EQ(calls.back(), "CreateLevel before the loading popup");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "level made without the loading popup"), 1);
 }
 
 TEST_F(StartupTest, PauseStopsTimeAndResumeAlwaysGivesScaleOne) {
@@ -183,9 +230,9 @@ TEST_F(StartupTest, GameManagerProperties) {
 }
 
 TEST_F(StartupTest, SeamsAreClearedByAReset) {
-    StartupSeams::Instance().LevelsManagerCreateLevel = [](StartupSeams::Callback) {};
+    StartupSeams::Instance().ScreensManagerGetWinScreen = [] {};
     engine::Reset();
-    EXPECT_FALSE(StartupSeams::Instance().LevelsManagerCreateLevel);
+    EXPECT_FALSE(StartupSeams::Instance().ScreensManagerGetWinScreen);
 }
 
 }  // namespace

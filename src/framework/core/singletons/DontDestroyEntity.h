@@ -9,7 +9,7 @@ class DontDestroyEntity : public Behaviour {
     ENGINE_TYPE(DontDestroyEntity, Behaviour)
 
 protected:
-    void Awake() override { sceneObject().DontDestroyOnLoad(); }
+    void Awake() override;
 };
 
 }  // namespace game

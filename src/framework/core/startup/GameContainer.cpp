@@ -1,14 +1,14 @@
 #include "framework/core/startup/GameContainer.h"
 
+#include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
+#include "gameplay/camera/CameraController.h"
 
 namespace game {
 
 Ref<engine::Camera> GameContainer::MainCamera() {
     Ref<game::CameraController> controller = CameraController();
-    const StartupSeams& seams = StartupSeams::Instance();
-    if (!controller || !seams.CameraControllerCurrentCamera) return nullptr;
-    return seams.CameraControllerCurrentCamera(controller);
+    return controller ? controller->CurrentCamera() : nullptr;
 }
 
 Ref<Transform> GameContainer::DefaultSpawnObjectsRoot() {
@@ -37,6 +37,12 @@ game::CurrentLevelAnalyticsInfo GameContainer::CurrentLevelAnalyticsInfo() {
 
 void GameContainer::Initialize() {
     SingletonComponent::Initialize();
+    // The game states reach the rig of this moment: the current level's, which changes with every level.
+    GameStateSeams::cameraRig = []() -> IGameStateCameraRig* {
+        Ref<GameContainer> container = Instance();
+        Ref<game::CameraController> rig = container ? container->CameraController() : nullptr;
+        return rig ? rig.Get() : nullptr;
+    };
     if (Ref<DeviceSpecificSettingsStorage> tiers = DeviceSpecificSettings())
         SetIsWeakDevice(tiers->CurrentDeviceSpecific().ShouldConsiderWeak);
 }

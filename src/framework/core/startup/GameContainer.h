@@ -6,6 +6,10 @@
 #include "framework/core/startup/TextsSettings.h"
 #include "framework/core/statistics/CurrentLevelAnalyticsInfo.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 // The scene-level facade through which the framework and the meta game reach the running level without knowing

@@ -6,6 +6,7 @@
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/levels/LevelsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -66,14 +67,10 @@ void GameManager::Start() {
 
 void GameManager::OnLoadingShown() {
     Debug::Log("Loading popup shown");
-    const StartupSeams& seams = StartupSeams::Instance();
     Ref<GameManager> self(this);
-    auto onCreated = [self] { self->OnFirstLevelCreated(); };
-    if (seams.LevelsManagerCreateLevel) {
-        seams.LevelsManagerCreateLevel(onCreated);
-    } else {
-        onCreated();
-    }
+    LevelsManager::Instance()->CreateLevel([self] {
+        if (self) self->OnFirstLevelCreated();
+    });
 }
 
 void GameManager::OnFirstLevelCreated() {

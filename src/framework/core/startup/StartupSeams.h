@@ -6,10 +6,6 @@
 #include "framework/Prelude.h"
 #include "framework/core/statistics/CurrentLevelAnalyticsInfo.h"
 
-namespace engine {
-class Camera;
-}
-
 namespace game {
 
 class CameraController;
@@ -31,28 +27,17 @@ struct StartupSeams {
     Callback SwordSkinResourceHandlerDummyCall;
     Callback WeaponShopGameStateEntityDummyCall;
 
-    // Start-up step 8: LevelsManager.Instance.CreateLevel(callback). Without it the level counts as created at once.
-    std::function<void(Callback onCreated)> LevelsManagerCreateLevel;
-
     // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.
     Callback ScreensManagerGetWinScreen;
     Callback ScreensManagerGetLoseScreen;
     Callback ScreensManagerGetTutorialScreen;
 
-    // GameContainer: CameraController.currentCamera, and the common-level manager's current level. The
-    // common-level getters answer none (nullopt for the record) while that manager has no current level.
-    std::function<Ref<engine::Camera>(const Ref<CameraController>& controller)> CameraControllerCurrentCamera;
+    // GameContainer: the common-level manager's current level. The getters answer none (nullopt for the record)
+    // while that manager has no current level.
     std::function<Ref<Transform>()> CommonLevelsManagerSpawnObjectsRoot;
     std::function<Ref<Transform>()> CommonLevelsManagerPlayableGameCenterPoint;
     std::function<Ref<CameraController>()> CommonLevelsManagerCameraController;
     std::function<std::optional<CurrentLevelAnalyticsInfo>()> CommonLevelsManagerCurrentLevelAnalyticsInfo;
-
-    // LocalGameContainer: LevelsManager.CurrentLevel's spawn root, player transform and camera rig (none while no
-    // level exists), and LevelsManager's current level record.
-    std::function<Ref<Transform>()> LevelsManagerCurrentLevelSpawnRoot;
-    std::function<Ref<Transform>()> LevelsManagerCurrentLevelPlayerTransform;
-    std::function<Ref<CameraController>()> LevelsManagerCurrentLevelCameraController;
-    std::function<CurrentLevelAnalyticsInfo()> LevelsManagerCurrentLevelAnalytics;
 
     static StartupSeams& Instance();
 };

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "platform/core/Fields.h"
+
 namespace game {
 
 // A requested time scale and how long, in real seconds, the switch to it takes.
 struct TimeChangeInfo {
     float TimeScale = 1;
     float SwitchDuration = 0;
+
+    void VisitFields(engine::FieldVisitor& v) {
+        v("TimeScale", TimeScale);
+        v("SwitchDuration", SwitchDuration);
+    }
 
     static const TimeChangeInfo Default;
     static const TimeChangeInfo DefaultForce;

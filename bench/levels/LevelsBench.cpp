@@ -1,0 +1,92 @@
+// The level flow's two costs that grow with content: making a level from its template (load, copy, set-up of its
+// characters, rig and triggers) and the camera's visibility pass over the enemies, per enemy and frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "gameplay/levels/LevelsManager.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/FileResources.h"
+#include "platform/content/ProjectSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/SaveFiles.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using engine::Ref;
+
+void UseGameContent(const test::TempDirectory& saves) {
+    engine::Reset();
+    engine::SaveFiles::SetDirectory(saves.path());
+    engine::ProjectSettings::Load(GAME_CONTENT_DIR);
+    engine::Engine::Instance().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+}
+
+// The catalogue's level with the most objects: the long path, the rig, the input reader and two enemies.
+void CreateHeaviestLevel(benchmark::State& state) {
+    test::TempDirectory saves("bench-levels");
+    UseGameContent(saves);
+    Ref<game::LevelsManager> manager = game::LevelsManager::Instance();
+    game::LocationInfo* location = nullptr;
+    game::LevelInfo* level = manager->CurrentLocationsSettings()->LevelInfoByName("City_3", location);
+    for (auto _ : state) {
+        manager->CreateLevel(level, location, nullptr);
+        engine::Engine::Instance().Step();
+    }
+    benchmark::DoNotOptimize(manager->CurrentLevel());
+    engine::Reset();
+}
+
+// A level whose camera looks down a street of enemies, each hit by its visibility ray, behind a wall or not.
+std::string StreetOfEnemies(int enemies) {
+    std::string children;
+    for (int i = 0; i < enemies; ++i) {
+        const std::string name = "Enemy" + std::to_string(i);
+        const std::string x = std::to_string((i % 10) * 2 - 9);
+        const std::string z = std::to_string(5 + (i / 10) * 6);
+        children += R"(, {"name": ")" + name + R"(", "layer": 8, "components": [
+            {"type": "Transform", "fields": {"localPosition": [)" + x + ", 0, " + z + R"(]}},
+            {"type": "BoxCollider", "fields": {"size": [1, 2, 1], "center": [0, 1, 0]}},
+            {"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": ")" + name + R"(",
+                "_targetLookPoint": ")" + name + R"(/Look"}}],
+            "children": [{"name": "Look", "components": [{"type": "Transform", "fields": {"localPosition": [0, 1, 0]}}]}]})";
+    }
+    return R"({"components": [
+        {"type": "LevelBase", "fields": {"_player": "Player", "_cameraController": "Rig",
+            "_charactersController": ":LevelCharactersController"}},
+        {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase", "_visibilityLayers": 16640,
+            "_obstaclesLayer": 16384, "_maxDistance": 40}}],
+      "children": [
+        {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player"}}]},
+        {"name": "Rig", "components": [{"type": "Transform", "fields": {"localPosition": [0, 1.5, -10]}},
+            {"type": "CameraController", "fields": {"currentCamera": "Rig/Camera", "enabled": false}}],
+         "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
+        {"name": "Wall", "layer": 14, "components": [
+            {"type": "Transform", "fields": {"localPosition": [-5, 1, 20]}},
+            {"type": "BoxCollider", "fields": {"size": [8, 3, 0.5]}}]})" +
+           children + "]}";
+}
+
+void VisibilityPass(benchmark::State& state) {
+    const int enemies = static_cast<int>(state.range(0));
+    test::TempDirectory saves("bench-visibility");
+    UseGameContent(saves);
+    engine::ContentLoader loader(engine::Engine::Instance().resources());
+    Ref<engine::SceneObject> street = loader.LoadTemplate(StreetOfEnemies(enemies), "Street.template", "Bench/Street");
+    Ref<engine::SceneObject> copy = engine::Instantiate(*street);
+    Ref<game::LevelBase> level = copy->GetComponent<game::LevelBase>();
+    level->Initialize();
+    engine::Engine::Instance().Step();
+    for (auto _ : state) engine::Engine::Instance().Step();
+    state.counters["ns_per_enemy_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,
+                                                              benchmark::Counter::kIsRate |
+                                                                  benchmark::Counter::kInvert);
+    engine::Reset();
+}
+
+BENCHMARK(CreateHeaviestLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(VisibilityPass)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

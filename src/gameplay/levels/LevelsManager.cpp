@@ -1,0 +1,309 @@
+#include "gameplay/levels/LevelsManager.h"
+
+#include <cctype>
+#include <cmath>
+#include <limits>
+
+#include "framework/core/delays/DelayManager.h"
+#include "framework/core/states/GameStateManager.h"
+#include "framework/core/states/GameStateSeams.h"
+#include "framework/core/statistics/StatisticsManager.h"
+#include "framework/core/utils/RendererUtils.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/sound/SoundSettings.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "framework/ui/switchables/UiSeams.h"
+#include "gameplay/input/CommonInputReader.h"
+#include "gameplay/levels/LevelFlowSeams.h"
+#include "gameplay/levels/SeamCall.h"
+#include "platform/core/FieldErrors.h"
+#include "platform/render/RenderSettings.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* LevelIndexKey = "current_location_level_index";
+constexpr const char* LocationIndexKey = "current_location_index";
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The eight parameters "level_start" and "level_finish" share.
+AnalyticsParameters LevelParameters(const CurrentLevelAnalyticsInfo& info) {
+    AnalyticsParameters parameters;
+    parameters.Set("level_number", info.LevelNumber);
+    parameters.Set("level_name", info.LevelName);
+    parameters.Set("level_count", info.LevelCount);
+    parameters.Set("level_diff", info.LevelDiff);
+    parameters.Set("level_loop", info.LevelLoop);
+    parameters.Set("level_random", info.LevelRandom);
+    parameters.Set("level_type", info.LevelType);
+    parameters.Set("game_mode", info.LevelGameMode);
+    return parameters;
+}
+
+void ShowGameScreenAndUnblock() {
+    ScreensManager::Instance()->UnBlockUi();
+    GameStateSeams::ShowGameScreen();
+}
+
+}  // namespace
+
+void LevelsManager::Initialize() {
+    Super::Initialize();
+    _analyticsManager = AnalyticsManager::Instance();
+    SoundManager::Instance()->PlayMainAudio(_mainAudioName, _musicSettings);
+    // The UI framework cannot name the level's reader, so the switching elements follow the current level's.
+    UiSeams::inputReader = [](const SwitchableByInputUiElement&) -> Ref<IInputReader> {
+        Ref<LevelBase> level = LevelsManager::Instance() ? LevelsManager::Instance()->CurrentLevel() : nullptr;
+        return level ? Ref<IInputReader>(level->sceneObject().GetComponentInChildren<CommonInputReader>()) : nullptr;
+    };
+}
+
+// Choosing the level
+
+void LevelsManager::CreateLevel(Callback callback) {
+    if (!_currentLocationsSettings) {
+        Debug::LogError("LevelsManager has no locations settings; no level is created");
+        return;
+    }
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    LocationInfo* location = _currentLocationsSettings->CurrentLocation();
+    if (!location) return;
+    const int levelIndex = LocationsSettings::SavedIndex(statistics.CurrentLocationLevelIndex(), LevelIndexKey);
+    if (static_cast<size_t>(levelIndex) >= location->LocationLevels.size()) {
+        const int locationIndex = LocationsSettings::SavedIndex(statistics.CurrentLocationIndex(), LocationIndexKey);
+        statistics.SetCurrentLocationLevelIndex(0);
+        if (locationIndex < std::numeric_limits<int>::max()) statistics.SetCurrentLocationIndex(locationIndex + 1);
+        location = _currentLocationsSettings->CurrentLocation();
+        if (!location) return;
+    }
+    LevelInfo* level = _currentLocationsSettings->CurrentLevelInfo();
+    if (!level) return;
+    CreateLevel(level, location, std::move(callback));
+}
+
+// Creating a level
+
+void LevelsManager::CreateLevel(LevelInfo* levelInfo, LocationInfo* location, Callback callback) {
+    if (!levelInfo || !location) {
+        Debug::LogError("LevelsManager.CreateLevel needs a level and its location");
+        return;
+    }
+    Ref<LevelsManager> self(this);
+    levelInfo->LoadLevelAsync([self, levelInfo, location, callback = std::move(callback)](Ref<LevelBase> loaded) {
+        if (self) self->OnTemplateLoaded(levelInfo, location, loaded, callback);
+    });
+}
+
+void LevelsManager::OnTemplateLoaded(LevelInfo* levelInfo, LocationInfo* location,
+                                     const Ref<LevelBase>& levelTemplate, const Callback& callback) {
+    if (!levelTemplate) {
+        Debug::LogError("Level '" + levelInfo->LevelTemplateAsset.Name() + "' of location '" +
+                        location->LocationName +
+                        "' can't be created: its template did not load or its root has no LevelBase");
+        return;
+    }
+
+    DestroyCurrentLevel();
+
+    engine::RenderSettings::SetSkybox(location->SkyboxMaterial);
+    engine::RenderSettings::SetAmbientLight(location->EnvironmentColor);
+    RendererUtils::ApplyFog(location->FogConfiguration);
+
+    _currentLevelInfo = levelInfo;
+    _currentLevel = Instantiate(*levelTemplate);
+    _currentLevel->SetCurrentLevelInfo(levelInfo);
+    _currentLevel->SetCurrentLocationInfo(location);
+
+    FillAnalytics();
+    ReportLeftLevel();
+
+    if (callback) callback();
+
+    // The callback may have moved on already (a tuning menu creating another level).
+    if (!_currentLevel) return;
+    _currentLevel->Initialize();
+    _currentLevel->OnLevelFinished.Add(this, &LevelsManager::CurrentLevelOnOnLevelFinished);
+
+    EquipWeapon();
+}
+
+void LevelsManager::DestroyCurrentLevel() {
+    if (!_currentLevel) return;
+    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
+    if (CallSeam(seams.ScreensManagerIsGameScreenCurrent, "ScreensManager.GetCurrentScreen"))
+        CallSeam(seams.ScreensManagerHideGameScreen, "ScreensManager.HideScreen<GameScreen>");
+    _currentLevel->OnLevelFinished.Remove(this, &LevelsManager::CurrentLevelOnOnLevelFinished);
+    _currentLevel->Dispose();
+    SceneObject& root = _currentLevel->sceneObject();
+    root.SetActive(false);
+    Destroy(&root);
+    _currentLevel = nullptr;
+    // Unloads the template even when the new level is the same entry: the new copy is made from the template
+    // already delivered, which lives until the end of the frame.
+    if (_currentLevelInfo) _currentLevelInfo->Dispose();
+}
+
+void LevelsManager::FillAnalytics() {
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const int completed = statistics.FullCompletedLevelsCount();
+    const int levelsCount = _currentLocationsSettings ? _currentLocationsSettings->LevelsCount() : 0;
+
+    CurrentLevelAnalyticsInfo info;
+    info.LevelNumber = completed == std::numeric_limits<int>::max() ? completed : completed + 1;
+    info.LevelName = _currentLevelInfo->LevelTemplateAsset.Name();
+    const int started = statistics.StartedLevelsCount();
+    info.LevelCount = started == std::numeric_limits<int>::max() ? started : started + 1;
+    info.LevelDiff = _currentLevel->LevelDifficulty();
+    info.LevelLoop = levelsCount > 0 ? static_cast<int>(std::floor(static_cast<double>(completed) / levelsCount)) + 1
+                                     : 1;
+    info.LevelRandom = false;
+    info.LevelType = Lower(_currentLevel->LevelType());
+    info.LevelGameMode = _currentLevel->LevelGameMode();
+    _currentLevelAnalytics = info;
+}
+
+void LevelsManager::ReportLeftLevel() {
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const LastCommonLevelSavedProgressInfo saved = statistics.LastStartedLevelInfo();
+    if (saved.Time < 0) return;
+    statistics.SetLastStartedLevelInfo(LastCommonLevelSavedProgressInfo::Empty);
+    CurrentLevelAnalyticsInfo left = _currentLevelAnalytics;
+    left.LevelCount -= 1;
+    left.Progress = saved.Progress;
+    left.IsWin = false;
+    left.PlayTime = saved.Time;
+    left.Result = "leave";
+    InvokeFinishEvent(left);
+}
+
+void LevelsManager::EquipWeapon() {
+    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
+    Ref<game::Player> player = _currentLevel->Player();
+    if (_currentLevel->ShouldShowChooseWeaponPopup()) {
+        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<DataAsset>& reward, const std::string& id) {
+            if (reward) {
+                StatisticsManager::Instance().SetLastChoseWeapon(id);
+                CallSeam(LevelFlowSeams::Instance().PlayerWeaponControllerSetWeapon,
+                         "PlayerWeaponController.SetWeapon", player, reward);
+            }
+            ShowGameScreenAndUnblock();
+        };
+        if (seams.WeaponsManagerShowStartWeaponsPopup) {
+            seams.WeaponsManagerShowStartWeaponsPopup(std::move(onChosen));
+        } else {
+            Debug::Log("WeaponsManager.ShowStartWeaponsPopup: not built yet, no weapon is chosen");
+            onChosen(nullptr, "");
+        }
+        return;
+    }
+    const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();
+    if (!chosen.empty()) {
+        if (Ref<DataAsset> skin =
+                CallSeam(seams.WeaponSkinResourceHandlerSkinForId, "WeaponSkinResourceHandler.SkinForId", chosen))
+            CallSeam(seams.PlayerWeaponControllerSetWeapon, "PlayerWeaponController.SetWeapon", player, skin);
+    }
+    ShowGameScreenAndUnblock();
+}
+
+// Start
+
+void LevelsManager::StartLevel() {
+    if (!_currentLevel) {
+        Debug::LogError("LevelsManager.StartLevel without a level");
+        return;
+    }
+    _currentLevelProgressInfo = LastCommonLevelSavedProgressInfo::Start;
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const int started = statistics.StartedLevelsCount();
+    if (started < std::numeric_limits<int>::max()) statistics.SetStartedLevelsCount(started + 1);
+    _currentLevel->StartMatch();
+    if (!_analyticsManager) return;
+    _analyticsManager->SendEvent(LevelStartEvent, LevelParameters(_currentLevelAnalytics), AnalyticsType::CustomEvents);
+    _analyticsManager->ForceSendAllEvents();
+}
+
+// Pause save
+
+void LevelsManager::SaveData() {
+    if (!_currentLevel || GameStateManager::Instance()->GameState() != GameState::Game) return;
+    _currentLevelProgressInfo = {_currentLevel->PlayTime(), _currentLevel->Progress()};
+    StatisticsManager::Instance().SetLastStartedLevelInfo(_currentLevelProgressInfo);
+}
+
+// Finish
+
+void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
+    if (isWin) {
+        statistics.SetLastChoseWeapon("");
+        Ref<DataAsset> reward =
+            CallSeam(seams.WeaponSkinResourceHandlerGetProgressSkin, "WeaponSkinResourceHandler.GetProgressSkin");
+        if (!reward)
+            reward = CallSeam(seams.SwordSkinResourceHandlerGetProgressSkin, "SwordSkinResourceHandler.GetProgressSkin");
+        SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->WinSound);
+        CallSeam(seams.ScreensManagerShowWinScreen, "ScreensManager.ShowScreen<WinScreen>", reward);
+    } else {
+        DelayManager::Instance()->ExecuteInTime(_delayShowingLoseScreen, [] {
+            SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->LoseSound);
+            CallSeam(LevelFlowSeams::Instance().ScreensManagerShowLoseScreen, "ScreensManager.ShowScreen<LoseScreen>");
+        });
+    }
+
+    statistics.SetLastStartedLevelInfo(LastCommonLevelSavedProgressInfo::Empty);
+    _currentLevelAnalytics.IsWin = isWin;
+    _currentLevelAnalytics.Progress = _currentLevel ? _currentLevel->Progress() : 0.0f;
+    _currentLevelAnalytics.PlayTime = _currentLevel ? _currentLevel->PlayTime() : 0;
+    _currentLevelAnalytics.Result = isWin ? "win" : "lose";
+    InvokeFinishEvent(_currentLevelAnalytics);
+}
+
+void LevelsManager::InvokeFinishEvent(const CurrentLevelAnalyticsInfo& analyticsInfo) {
+    if (!_analyticsManager) return;
+    AnalyticsParameters parameters = LevelParameters(analyticsInfo);
+    parameters.Set("progress", ProgressText(analyticsInfo.Progress));
+    parameters.Set("time", analyticsInfo.PlayTime);
+    parameters.Set("result", analyticsInfo.Result);
+    _analyticsManager->SendEvent(LevelFinishEvent, parameters, AnalyticsType::CustomEvents);
+    _analyticsManager->ForceSendAllEvents();
+}
+
+// Moving on
+
+void LevelsManager::FinishLevelCompletely(const std::string& placement, Callback callback) {
+    ScreensManager::Instance()->BlockUi();
+    CallSeam(LevelFlowSeams::Instance().AdvertisementManagerShowInterstitial, "AdvertisementManager.ShowInterstitial",
+             placement);
+    CreateLevel([callback = std::move(callback)] {
+        ScreensManager::Instance()->BlockUi();
+        if (callback) callback();
+        ScreensManager::Instance()->HideCurrentScreen([] { ScreensManager::Instance()->UnBlockUi(); });
+    });
+}
+
+std::string LevelsManager::ProgressText(float progress) {
+    const double percent = static_cast<double>(progress) * 100.0;
+    if (std::isnan(percent)) return "NaN";
+    if (std::isinf(percent)) return percent > 0 ? "Infinity" : "-Infinity";
+    // std::round is half away from zero, as the "N0" format.
+    const double rounded = std::round(percent);
+    std::string digits = std::to_string(static_cast<long long>(std::fabs(rounded)));
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return rounded < 0 ? "-" + digits : digits;
+}
+
+void LevelsManager::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("_currentLocationsSettings", _currentLocationsSettings);
+    v("_delayShowingLoseScreen", _delayShowingLoseScreen);
+    v("_mainAudioName", _mainAudioName);
+    v("_musicSettings", _musicSettings);
+}
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "gameplay/markers/TransformWorldObjectConnector.h"
+
+// Registers the class for content.

@@ -1,0 +1,3 @@
+#include "gameplay/markers/WorldObjectConnectorTransformTarget.h"
+
+// Registers the class for content.

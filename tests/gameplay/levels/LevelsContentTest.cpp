@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/statistics/SaveDirectoryTest.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "platform/content/ContentLoader.h"
+#include "platform/content/FileResources.h"
+#include "platform/content/ProjectSettings.h"
+#include "platform/render/RenderSettings.h"
+
+namespace game {
+namespace {
+
+// The game's own content: the level flow's manager, its catalogue and every level it lists.
+class LevelsContentTest : public testing::SaveDirectoryTest {
+protected:
+    void SetUp() override {
+        SaveDirectoryTest::SetUp();
+        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
+        Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+    }
+};
+
+TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRigToThePlayer) {
+    Ref<LevelsManager> manager = LevelsManager::Instance();
+    Ref<LocationsSettings> catalogue = manager->CurrentLocationsSettings();
+    ASSERT_TRUE(catalogue);
+    ASSERT_EQ(catalogue->TutorialLocationInfos().size(), 1u);
+    ASSERT_EQ(catalogue->TutorialLocationInfos()[0].LocationLevels.size(), 2u);
+    ASSERT_EQ(catalogue->LocationInfos().size(), 2u);
+    bool fogSeen[2] = {false, false};
+    for (std::vector<LocationInfo>* list : {&catalogue->_tutorialLocationInfos, &catalogue->_locationInfos}) {
+        for (LocationInfo& location : *list) {
+            fogSeen[location.FogConfiguration.IsFog ? 1 : 0] = true;
+            for (LevelInfo& level : location.LocationLevels) {
+                SCOPED_TRACE(location.LocationName + " / " + level.Name);
+                manager->CreateLevel(&level, &location, nullptr);
+                Step();
+                Ref<LevelBase> made = manager->CurrentLevel();
+                ASSERT_TRUE(made);
+                EXPECT_EQ(made->sceneObject().name(), level.LevelTemplateAsset.Name() + "(Clone)");
+                EXPECT_EQ(engine::RenderSettings::fog(), location.FogConfiguration.IsFog);
+                EXPECT_EQ(engine::RenderSettings::ambientLight(), location.EnvironmentColor);
+                ASSERT_TRUE(made->CameraController());
+                EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
+                EXPECT_EQ(made->Enemies().size(), 2u);
+                EXPECT_EQ(made->Triggers().size(), 1u) << "the finish at the path's end";
+                Step(3);
+            }
+        }
+    }
+    EXPECT_TRUE(fogSeen[0] && fogSeen[1]) << "locations with fog and without";
+}
+
+TEST_F(LevelsContentTest, TheLookupByNameSearchesTheNormalLocationsOnly) {
+    Ref<LocationsSettings> catalogue = LevelsManager::Instance()->CurrentLocationsSettings();
+    LocationInfo* location = nullptr;
+    EXPECT_EQ(catalogue->LevelInfoByName("Tutorial_1", location), nullptr);
+    EXPECT_EQ(location, nullptr);
+    LevelInfo* level = catalogue->LevelInfoByName("Desert_2", location);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(location->LocationName, "Desert");
+    EXPECT_EQ(catalogue->LevelNumber(location, level), 7);
+}
+
+TEST_F(LevelsContentTest, ACatalogueWithEmptyPartsIsAContentErrorNamingFileAndField) {
+    ExpectErrors();
+    const std::string text = R"({"type": "LocationsSettings", "fields": {
+        "_tutorialLocationInfos": [{"LocationName": "Empty", "LocationLevels": []}],
+        "_locationInfos": [{"LocationName": "NoTemplate", "LocationLevels": [{"Name": "A"}]}]}})";
+    engine::ContentLoader loader(Engine().resources());
+    ASSERT_TRUE(loader.LoadAsset(text, "Levels/Broken.asset", "Levels/Broken"));
+    EXPECT_TRUE(log.Contains("field '_tutorialLocationInfos': location 0 'Empty' has no levels"));
+    EXPECT_TRUE(log.Contains("field '_locationInfos': location 0 'NoTemplate', level 0: no level template"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/core/states/GameStateSeams.h"
+#include "framework/core/statistics/StatisticsManager.h"
+#include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/levels/LevelFlowSeams.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "platform/content/FileResources.h"
+#include "platform/sdk/AnalyticsReporter.h"
+#include "platform/storage/SaveFiles.h"
+#include "platform/ui/Canvas.h"
+#include "framework/core/events/EventKeys.h"
+#include "framework/core/events/EventsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/analytics/AppMetrica.h"
+#include "services/analytics/AppmetricaAnalyticsSettings.h"
+#include "support/Calls.h"
+#include "support/TempDirectory.h"
+
+namespace game::testing {
+
+// The screens manager's UI blocker, recording the flow's blocks and unblocks as they take effect.
+class RecordingBlocker : public UiBlocker {
+    ENGINE_TYPE(RecordingBlocker, UiBlocker)
+
+public:
+    void Show() override {
+        test::Calls().push_back("BlockUi");
+        Super::Show();
+    }
+    void Hide(const ScreenBaseHideInfoPtr& info) override {
+        if (IsActive()) test::Calls().push_back("UnBlockUi");
+        Super::Hide(info);
+    }
+};
+
+// A content folder of its own (guids, level templates, a catalogue and the LevelsManager template), a save
+// directory of its own, the analytics SDK stand-in as the event sink, a screens manager whose UI blocker records its
+// shows and hides, and the seams of the screens not built yet recording their calls.
+class LevelsFixture : public SaveDirectoryTest {
+protected:
+    struct LevelSpec {
+        std::string name;
+        std::string gameMode = "classic";
+        std::string type = "Normal";
+    };
+    struct LocationSpec {
+        std::string name;
+        std::vector<LevelSpec> levels;
+        bool fog = false;
+    };
+
+    void SetUp() override {
+        SaveDirectoryTest::SetUp();
+        std::filesystem::create_directories(content_.path() / "Resources");
+        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
+        WriteResource("Managers/LevelsManager.template", R"({"components": [{"type": "LevelsManager", "fields": {
+            "_currentLocationsSettings": {"asset": "Levels/Catalogue"}, "_delayShowingLoseScreen": 1,
+            "_mainAudioName": "main_theme"}}]})");
+        // The game's own sounds, so the flow's music and effects find their clips.
+        const std::filesystem::path game = std::filesystem::path(GAME_CONTENT_DIR) / "Resources";
+        const std::filesystem::path resources = content_.path() / "Resources";
+        std::filesystem::create_directories(resources / "Managers");
+        std::filesystem::copy(game / "Sounds", resources / "Sounds", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(game / "Managers/SoundManager.template", resources / "Managers/SoundManager.template");
+        std::filesystem::copy(game / "SoundSettings.asset", resources / "SoundSettings.asset");
+        RecordScreens();
+    }
+
+    // The catalogue and one template per level (a player and an enemy under a LevelBase).
+    void WriteCatalogue(const std::vector<LocationSpec>& tutorials, const std::vector<LocationSpec>& normals) {
+        std::string guids;
+        auto locations = [&](const std::vector<LocationSpec>& specs) {
+            std::string text;
+            for (const LocationSpec& location : specs) {
+                std::string levels;
+                for (const LevelSpec& level : location.levels) {
+                    const std::string guid = Guid(++guidCount_);
+                    guids += guid + "Assets/Resources/Levels/" + level.name + ".template\n";
+                    WriteResource("Levels/" + level.name + ".template", LevelTemplate(level));
+                    levels += std::string(levels.empty() ? "" : ",") + R"({"Name": ")" + level.name +
+                              R"(", "Type": ")" + level.type + R"(", "GameMode": ")" + level.gameMode +
+                              R"(", "LevelTemplateAsset": {"AssetGuid": ")" + guid + R"("}})";
+                }
+                text += std::string(text.empty() ? "" : ",") + R"({"LocationName": ")" + location.name +
+                        R"(", "EnvironmentColor": [0.5, 0.5, 0.5], "FogConfiguration": {"IsFog": )" +
+                        (location.fog ? "true" : "false") + R"(, "Density": 0.02, "Start": 10, "End": 80},
+                        "LocationLevels": [)" + levels + "]}";
+            }
+            return "[" + text + "]";
+        };
+        const std::string tutorialText = locations(tutorials);
+        const std::string normalText = locations(normals);
+        WriteResource("Levels/Catalogue.asset", R"({"type": "LocationsSettings", "fields": {
+            "_tutorialLocationInfos": )" + tutorialText + R"(, "_locationInfos": )" + normalText + "}}");
+        Write(content_.path() / "guids", guids + extraGuids_);
+    }
+
+    // The usual catalogue: a tutorial location of 2 levels, then two normal ones of 3.
+    void WriteDefaultCatalogue() {
+        WriteCatalogue({{"Tutorial", {{"Tutorial_1"}, {"Tutorial_2"}}, true}},
+                       {{"Forest", {{"Forest_1"}, {"Forest_2"}, {"Forest_3"}}, false},
+                        {"Desert", {{"Desert_1"}, {"Desert_2", "mystery"}, {"Desert_3"}}, true}});
+    }
+
+    static std::string Guid(int n) {
+        std::string text = std::to_string(n);
+        return std::string(32 - text.size(), '0') + text;
+    }
+
+    static std::string LevelTemplate(const LevelSpec& level) {
+        return R"({"components": [{"type": "LevelBase", "fields": {
+            "_levelType": ")" + level.type + R"(", "_levelDifficulty": "hard", "_levelGameMode": ")" + level.gameMode +
+               R"(", "_player": "Player", "_spawnObjectRoot": "Spawn", "_charactersController": ":LevelCharactersController",
+            "_cameraController": "Rig"}},
+            {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase"}}],
+          "children": [
+            {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player",
+                "_characterMovementBase": "Player:PlayerMovement", "_rootTransform": "Player",
+                "_followPoint": "Player/Follow", "_lookPoint": "Player/Look"}},
+                {"type": "PlayerMovement"}],
+             "children": [{"name": "Follow"}, {"name": "Look", "components": [{"type": "Transform",
+                "fields": {"localPosition": [0, 1.5, 0]}}]}]},
+            {"name": "Rig", "components": [{"type": "CameraController", "fields": {
+                "currentCamera": "Rig/Camera", "defaultCameraType": "Default", "cameraInfos": [
+                    {"Type": "Default", "PositionOffset": [0, 8, -12]},
+                    {"Type": "PlayerGameCamera", "PositionOffset": [0, 3, -6], "Angle": [15, 0, 0]}]}}],
+             "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
+            {"name": "Enemy", "components": [{"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": "Enemy"}}]},
+            {"name": "Spawn"}
+          ]})";
+    }
+
+    void WriteResource(const std::string& path, std::string_view text) {
+        std::filesystem::path file = content_.path() / "Resources" / path;
+        std::filesystem::create_directories(file.parent_path());
+        Write(file, text);
+    }
+    static void Write(const std::filesystem::path& file, std::string_view text) {
+        std::ofstream out(file, std::ios::binary);
+        out << text;
+    }
+
+    // A new run of the game on the same save and content, as after the application was closed.
+    void Restart() {
+        const std::filesystem::path saves = engine::SaveFiles::directory();
+        engine::Reset();
+        engine::SaveFiles::SetDirectory(saves);
+        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
+        RecordScreens();
+    }
+
+    // The analytics manager with the SDK stand-in behind it, then the level flow.
+    Ref<LevelsManager> Manager() {
+        if (!AnalyticsManager::HasInstance()) {
+            AppMetrica* metrica = SceneObject::Create("AppMetrica")->AddComponent<AppMetrica>();
+            metrica->ApiKey = "key";
+            AnalyticsManager* analytics =
+                SceneObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
+            analytics->_availableAnalytics = {DataAsset::Create<AppmetricaAnalyticsSettings>()};
+            AnalyticsManager::Instance();
+        }
+        return LevelsManager::Instance();
+    }
+
+    // The events that reached the SDK, by name, "level_start" and "level_finish" only.
+    std::vector<engine::AnalyticsEvent> LevelEvents() const {
+        std::vector<engine::AnalyticsEvent> events;
+        for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events) {
+            if (event.name == "level_start" || event.name == "level_finish") events.push_back(event);
+        }
+        return events;
+    }
+    static std::string Parameter(const engine::AnalyticsEvent& event, const std::string& key) {
+        if (!event.parameters) return "<none>";
+        const AnalyticsValue* value = event.parameters->Find(key);
+        return value ? value->ToString() : "<missing>";
+    }
+
+    // Creates the level the save points at and lets its template arrive.
+    Ref<LevelBase> CreateSavedLevel() {
+        Manager()->CreateLevel([this] { calls.push_back("callback"); });
+        Step();
+        return Manager()->CurrentLevel();
+    }
+
+    void Drag() { EventsManager::Instance().Send(EventKeys::GameDraggingStart); }
+
+    // What the win screen does before it moves on: one more win, the next level of the location.
+    void WinScreenNext() {
+        StatisticsManager& statistics = StatisticsManager::Instance();
+        statistics.SetCompletedLevelsCount(statistics.CompletedLevelsCount() + 1);
+        statistics.SetCurrentLocationLevelIndex(statistics.CurrentLocationLevelIndex() + 1);
+        Manager()->FinishLevelCompletely("win_screen", [this] { calls.push_back("next level"); });
+        Step();
+    }
+
+    void RecordScreens() {
+        Ref<SceneObject> blockerTemplate = SceneObject::CreateTemplate("UiBlocker");
+        RecordingBlocker* blocker = blockerTemplate->AddComponent<RecordingBlocker>();
+        blocker->screenCanvas = blockerTemplate->AddComponent<engine::Canvas>();
+        Ref<SceneObject> screens = SceneObject::Create("ScreensManager");
+        screens->SetActive(false);
+        ScreensManager* manager = screens->AddComponent<ScreensManager>();
+        manager->screensTransform = &SceneObject::Create("Screens")->transform();
+        manager->uiBlockerTemplate = blocker;
+        screens->SetActive(true);
+        calls.clear();
+
+        LevelFlowSeams& s = LevelFlowSeams::Instance();
+        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
+        s.ScreensManagerShowWinScreen = [this](const Ref<DataAsset>& reward) {
+            calls.push_back(reward ? "WinScreen(" + reward->name() + ")" : "WinScreen(no reward)");
+        };
+        s.ScreensManagerShowLoseScreen = record("LoseScreen");
+        s.ScreensManagerIsGameScreenCurrent = [this] { return gameScreenShown; };
+        s.ScreensManagerHideGameScreen = [this] {
+            calls.push_back("HideGameScreen");
+            gameScreenShown = false;
+        };
+        s.AdvertisementManagerShowInterstitial = [this](const std::string& placement) {
+            calls.push_back("Interstitial(" + placement + ")");
+        };
+        GameStateSeams::showGameScreen = [this] {
+            calls.push_back("GameScreen");
+            gameScreenShown = true;
+        };
+    }
+
+    // The blocker's records and the seams' share one list.
+    std::vector<std::string>& calls = test::Calls();
+    bool gameScreenShown = false;
+    std::string extraGuids_;
+
+private:
+    test::TempDirectory content_{"game-levels"};
+    int guidCount_ = 0;
+};
+
+}  // namespace game::testing
