@@ -1,5 +1,6 @@
 #include "gameplay/characters/Player.h"
 
+#include "gameplay/levels/LevelBase.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace game {
@@ -7,6 +8,18 @@ namespace game {
 void Player::SetCurrentProgress(float value) {
     _currentProgress = value;
     OnProgressChanged.Invoke(value);
+}
+
+Vector3 Player::LocalForward() const { return _lookPoint ? _lookPoint->forward() : Vector3::forward(); }
+
+void Player::SetLocalForward(const Vector3& forward) {
+    if (_lookPoint) _lookPoint->SetForward(forward);
+}
+
+Vector3 Player::LocalRotation() const { return _lookPoint ? _lookPoint->localEulerAngles() : Vector3::zero(); }
+
+void Player::SetLocalRotation(const Vector3& euler) {
+    if (_lookPoint) _lookPoint->SetLocalEulerAngles(euler);
 }
 
 void Player::SwitchSpeedlinesActivity(bool isActive) {
@@ -23,11 +36,63 @@ Ref<game::PlayerMovement> Player::PlayerMovement() const {
     return Ref<game::PlayerMovement>(dynamic_cast<game::PlayerMovement*>(_characterMovementBase.Get()));
 }
 
+Ref<game::PlayerAnimatorController> Player::PlayerAnimatorController() const {
+    return nullptr;
+}
+
+void Player::Initialize() {
+    if (_lookPoint) {
+        _defaultLocalRotation = _lookPoint->localEulerAngles();
+        _defaultForward = _lookPoint->forward();
+    }
+    HumanoidBase::Initialize();
+    SwitchSpeedlinesActivity(false);
+    // The body animator stays off until the player dies.
+}
+
+void Player::StartMatch() {
+    if (!IsInMatch()) return;
+    if (_weaponControllerBase) _weaponControllerBase->SetIsBlockWeapon(false);
+    SwitchMoveActivity(true);
+    SetCurrentProgress(0);
+}
+
+void Player::OnOnKill() {
+    HumanoidBase::OnOnKill();
+    _focusedTarget = nullptr;
+    SetLocalRotation(_defaultLocalRotation);
+    if (Ref<LevelBase> level = Level()) level->LevelFinished(false);
+}
+
+void Player::Update() {
+    if (!ShouldCalculateTargetForward || !IsAlive() || !_lookPoint) return;
+    Vector3 wanted;
+    if (IsDefaultForward) {
+        if (_focusedTarget) {
+            wanted = (_focusedTarget->position() - _lookPoint->position()).normalized();
+        } else {
+            wanted = Vector3(0, _defaultForward.y, 1);
+        }
+        if (!_isVerticalLook) wanted.y = _defaultForward.y;
+    } else {
+        wanted = _focusedTarget ? (_focusedTarget->position() - _lookPoint->position()).normalized()
+                                : Vector3::forward();
+    }
+    const float t = _lookSpeed * Time::deltaTime();
+    const Vector3 forward = Vector3::Lerp(_lookPoint->forward(), wanted, t);
+    _lookPoint->SetForward(forward);
+    if (!IsRotateCamera) {
+        (void)t;
+    }
+}
+
 void Player::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("_followPoint", _followPoint);
     v("_lookPoint", _lookPoint);
     v("_speedLines", _speedLines);
+    v("_lookSpeed", _lookSpeed);
+    v("_isVerticalLook", _isVerticalLook);
 }
 
 }  // namespace game

@@ -6,7 +6,10 @@
 
 namespace game {
 
-// The player's character, riding the level path.
+class CharacterRootController;
+class PlayerAnimatorController;
+
+// The player's character, riding the level path; its death loses the level.
 class Player : public HumanoidBase {
     ENGINE_TYPE(Player, HumanoidBase)
 
@@ -18,6 +21,7 @@ public:
     Ref<Transform> FollowPoint() const { return _followPoint; }
     // The look pivot; its forward is the look and aim direction.
     Ref<Transform> LookPoint() const { return _lookPoint; }
+    Ref<game::CharacterRootController> CharacterRootController() const { return _characterRootController; }
 
     float CurrentProgress() const { return _currentProgress; }
     // Every set raises OnProgressChanged, changed or not.
@@ -25,22 +29,49 @@ public:
 
     Ref<Transform> FocusedTarget() const { return _focusedTarget; }
     void SetFocusedTarget(Ref<Transform> value) { _focusedTarget = std::move(value); }
+    bool IsVerticalLook() const { return _isVerticalLook; }
+    void SetIsVerticalLook(bool value) { _isVerticalLook = value; }
+    bool ShouldCalculateTargetForward = true;
+    bool IsDefaultForward = true;
+    bool IsRotateCamera = true;
+
+    // The look pivot's local Euler angles taken at Initialize.
+    Vector3 DefaultLocalRotation() const { return _defaultLocalRotation; }
+    // The look pivot's world forward.
+    Vector3 LocalForward() const;
+    void SetLocalForward(const Vector3& forward);
+    // The look pivot's local Euler angles.
+    Vector3 LocalRotation() const;
+    void SetLocalRotation(const Vector3& euler);
 
     void SwitchSpeedlinesActivity(bool isActive);
     // Tweens the follow point's local y by info.Value over info.Duration seconds, eased by info.Curve.
     void FollowPointMoveY(const TweenInfo& info);
 
-    // The movement as the player's kind, or null when it is of another kind.
+    // The owned parts as the player's kinds, or null when they are of another kind.
     Ref<game::PlayerMovement> PlayerMovement() const;
+    Ref<game::PlayerAnimatorController> PlayerAnimatorController() const;
+
+    void Initialize() override;
+    void StartMatch() override;
+    void OnOnKill() override;
 
     void VisitFields(FieldVisitor& v) override;
+
+protected:
+    void Update() override;
 
 private:
     Ref<Transform> _followPoint;
     Ref<Transform> _lookPoint;
     Ref<SceneObject> _speedLines;
+    float _lookSpeed = 0;
+    Ref<game::CharacterRootController> _characterRootController;
     float _currentProgress = 0;
+    Vector3 _defaultLocalRotation;
+    Vector3 _defaultForward;
     Ref<Transform> _focusedTarget;
+    bool _isVerticalLook = false;
 };
 
 }  // namespace game

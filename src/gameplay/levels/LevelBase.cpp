@@ -139,6 +139,13 @@ void LevelBase::SetActiveFireEffect(bool isActive) {
     if (isActive && _fireEffect) _currentFireEffect = EffectsUtils::Spawn(*_fireEffect);
 }
 
+void LevelBase::SetRagdollSettings(const RagdollInfo& info) {
+    for (const Ref<Enemy>& enemy : _enemies) {
+        if (Ref<RagdollController> ragdoll = enemy ? enemy->RagdollController() : nullptr)
+            ragdoll->SetRagdollSettings(info);
+    }
+}
+
 void LevelBase::PlaySplatEffect(const Ref<ParticleSystem>& particle) {
     if (!_splatEffect) return;
     _splatEffect->info.SourceEffect = particle;

@@ -13,6 +13,7 @@
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/characters/Player.h"
+#include "gameplay/characters/ragdoll/RagdollInfo.h"
 #include "gameplay/levels/LevelCharactersController.h"
 #include "gameplay/levels/LevelTypes.h"
 #include "gameplay/markers/TransformWorldObjectConnector.h"
@@ -44,6 +45,8 @@ public:
     void LevelFinished(bool isWin);
 
     void SetActiveFireEffect(bool isActive);
+    // The drag profile for the ragdoll of every enemy of the level.
+    void SetRagdollSettings(const RagdollInfo& info);
     void PlaySplatEffect(const Ref<ParticleSystem>& particle);
 
     // --- Set by the level flow. The entries live in the catalogue, which outlives every level.

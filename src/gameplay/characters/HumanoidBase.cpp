@@ -1,0 +1,81 @@
+#include "gameplay/characters/HumanoidBase.h"
+
+#include "gameplay/characters/CharacterSeams.h"
+#include "gameplay/levels/SeamCall.h"
+#include "gameplay/triggers/TriggerBase.h"
+#include "gameplay/characters/Enemy.h"
+#include "gameplay/characters/Player.h"
+#include "platform/core/Layers.h"
+
+namespace game {
+
+bool HumanoidBase::HasRequiredParts() {
+    const bool base = CharacterBase::HasRequiredParts();
+    const bool contacts = RequirePart(static_cast<bool>(_characterCollisionController), "_characterCollisionController");
+    return base && contacts;
+}
+
+void HumanoidBase::Initialize() {
+    CharacterBase::Initialize();
+    if (!IsInMatch()) return;
+    if (_characterCollisionController) _characterCollisionController->Initialize();
+    if (_ragdollController) _ragdollController->Initialize();
+    if (!_isSubscribedToContacts && _characterCollisionController) {
+        _characterCollisionController->OnCharacterTriggerEnter.Add(this, &HumanoidBase::OnOnCharacterTriggerEnter);
+        _characterCollisionController->OnCharacterCollisionEnter.Add(this,
+                                                                     &HumanoidBase::OnOnCharacterCollisionEnter);
+        _isSubscribedToContacts = true;
+    }
+}
+
+void HumanoidBase::Dispose() {
+    CharacterBase::Dispose();
+    if (!IsInMatch()) return;
+    if (_characterCollisionController) _characterCollisionController->Dispose();
+    if (_ragdollController) _ragdollController->Dispose();
+    if (_isSubscribedToContacts && _characterCollisionController) {
+        _characterCollisionController->OnCharacterTriggerEnter.Remove(this, &HumanoidBase::OnOnCharacterTriggerEnter);
+        _characterCollisionController->OnCharacterCollisionEnter.Remove(this,
+                                                                        &HumanoidBase::OnOnCharacterCollisionEnter);
+    }
+    _isSubscribedToContacts = false;
+}
+
+void HumanoidBase::CameraVisibilityChanged(bool isCharacterVisibleByCamera) {
+    if (_ragdollController) _ragdollController->SwitchFullActivity(isCharacterVisibleByCamera);
+}
+
+void HumanoidBase::OnOnKill() {
+    CharacterBase::OnOnKill();
+    if (_ragdollController) _ragdollController->Dispose();
+}
+
+void HumanoidBase::OnOnCharacterTriggerEnter(Ref<engine::Collider> collider) {
+    if (!IsAlive() || !collider) return;
+    const int layer = collider->sceneObject().layer();
+    if (layer == engine::Layers::NameToLayer("Trigger")) {
+        if (Ref<TriggerBase> trigger = collider->sceneObject().GetComponent<TriggerBase>()) {
+            trigger->AnyCharacterTrigger(*this);
+            if (Team() == CharacterTeam::Player) {
+                if (auto* player = dynamic_cast<Player*>(this)) trigger->PlayerCharacterTrigger(*player);
+            }
+            if (Team() == CharacterTeam::Enemy) {
+                if (auto* enemy = dynamic_cast<Enemy*>(this)) trigger->EnemyCharacterTrigger(*enemy);
+            }
+        }
+    }
+    if (layer == engine::Layers::NameToLayer("Breakable")) {
+        const CharacterSeams& seams = CharacterSeams::Instance();
+        Ref<Component> breakable =
+            CallSeam(seams.BreakableObjectOf, "BreakableObject of a collider", Ref<Component>(collider.Get()));
+        if (breakable) CallSeam(seams.BreakableObjectTriggerBreak, "BreakableObject.TriggerBreak", breakable);
+    }
+}
+
+void HumanoidBase::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("_characterCollisionController", _characterCollisionController);
+    v("_ragdollController", _ragdollController);
+}
+
+}  // namespace game

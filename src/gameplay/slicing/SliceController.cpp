@@ -1,0 +1,10 @@
+#include "gameplay/slicing/SliceController.h"
+
+namespace game {
+
+void SliceController::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("_characterSlicerSampleFast", _characterSlicerSampleFast);
+}
+
+}  // namespace game
