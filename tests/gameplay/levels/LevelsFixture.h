@@ -134,7 +134,7 @@ protected:
                     {"Type": "Default", "PositionOffset": [0, 8, -12]},
                     {"Type": "PlayerGameCamera", "PositionOffset": [0, 3, -6], "Angle": [15, 0, 0]}]}}],
              "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
-            {"name": "Enemy", "components": [{"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": "Enemy"}}]},
+            {"name": "Enemy", "components": [{"type": "Enemy", "fields": {"_team": "Enemy", "_isTutorActive": true, "_rootTransform": "Enemy"}}]},
             {"name": "Spawn"}
           ]})";
     }
