@@ -173,8 +173,12 @@ TEST_F(TransitionPopupTest, TheGamesTransitionPopupCoversSwapsAndUnblocksFromIts
     EXPECT_TRUE(SoundManager::Instance()->SoundDatabase().GetAudio(ClipType::Sfx, popup->_showSound));
     EXPECT_TRUE(SoundManager::Instance()->SoundDatabase().GetAudio(ClipType::Sfx, popup->_hideSound));
 
-    // What the animation listener forwards at the covered moment.
-    Covered();
+    // The show clip's event reaches the hub through the popup's animation receiver at the covered moment, once.
+    EXPECT_EQ(swaps, 0);
+    for (int frame = 0; frame < 60 && swaps == 0; ++frame) Step();
+    EXPECT_EQ(swaps, 1) << "the show clip's event arrives";
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Shown"));
+    Step(30);
     EXPECT_EQ(swaps, 1);
     m.HidePopup<CommonTransitionPopup>(KeepBlock(true));
     ASSERT_TRUE(StepUntilHidden(*popup));

@@ -1,0 +1,24 @@
+#include "gameplay/characters/animation/AnimationEffectEventHandler.h"
+
+#include "framework/core/effects/EffectsUtils.h"
+
+namespace game {
+
+void AnimationEffectEventHandler::EventHandled(const std::string& eventKey) {
+    for (const EventInfo& info : _eventInfos) {
+        if (info.Key != eventKey) continue;
+        if (info.Effect)
+            EffectsUtils::Spawn(*info.Effect);
+        else
+            Debug::LogError("AnimationEffectEventHandler on '" + sceneObject().name() + "': key '" + eventKey +
+                            "' has no effect");
+        return;
+    }
+}
+
+void AnimationEffectEventHandler::VisitFields(FieldVisitor& v) {
+    Super::VisitFields(v);
+    v("_eventInfos", _eventInfos);
+}
+
+}  // namespace game
