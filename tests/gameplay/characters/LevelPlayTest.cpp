@@ -98,5 +98,42 @@ TEST_F(LevelPlayTest, LevelTwoTheEnemyOnThePathPunchesThePlayerDeadAndTheLivingE
     EXPECT_TRUE(level->Enemies()[2]->IsPunchPlayer()) << "the one on the path";
 }
 
+// Rides level 2 until the enemy on the path starts its punch; that enemy, or null when it never does.
+Ref<Enemy> RideIntoThePunch(const Ref<LevelBase>& level, engine::Engine& engine) {
+    Ref<Enemy> puncher = level->Enemies().at(2);
+    for (int frame = 0; frame < 3600 && !puncher->IsPunchPlayer(); ++frame) engine.Step();
+    return puncher->IsPunchPlayer() ? puncher : nullptr;
+}
+
+TEST_F(LevelPlayTest, AnEnemyKilledDuringItsPunchStillKillsThePlayer) {
+    Ref<LevelBase> level = Play(1);
+    ASSERT_TRUE(level);
+    Ref<Enemy> puncher = RideIntoThePunch(level, Engine());
+    ASSERT_TRUE(puncher);
+    puncher->HealthComponent()->Kill(DamageType::Default, false);
+    EXPECT_FALSE(puncher->IsAlive());
+    EXPECT_TRUE(level->Player()->IsAlive());
+    PlayOn();
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(level->Player()->IsAlive());
+}
+
+TEST_F(LevelPlayTest, APunchPendingAcrossALevelChangeLeavesTheNextLevelsPlayerAlone) {
+    Ref<LevelBase> level = Play(1);
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(RideIntoThePunch(level, Engine()));
+    Ref<LevelsManager> manager = LevelsManager::Instance();
+    LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
+    manager->CreateLevel(&location.LocationLevels.at(0), &location, nullptr);
+    Step();
+    Ref<LevelBase> next = manager->CurrentLevel();
+    ASSERT_TRUE(next);
+    ASSERT_NE(next, level);
+    Step(180);
+    EXPECT_TRUE(next->Player()->IsAlive());
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
+    EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
 }  // namespace
 }  // namespace game
