@@ -59,6 +59,8 @@ Engine::~Engine() {
     routines_->Clear();
     tweens_->Clear();
     particles_->Clear();
+    // As in Reset: the world lets go of what it holds before the objects are freed.
+    physics_->Reset();
     scene_->Clear();
 }
 
@@ -159,6 +161,9 @@ void Engine::Reset() {
     tweens_->Clear();
     ResetHooks::RunAll();
     particles_->Clear();
+    // The world lets go of its bodies, colliders and joints while they and their objects still live: the registry
+    // frees by slot, which after reuse is not creation order, so a body may outlive its object's transform.
+    physics_->Reset();
     scene_->Clear();
     resources_ = std::make_unique<MemoryResources>();
     clock_ = std::make_unique<SimulatedClock>();
@@ -168,7 +173,6 @@ void Engine::Reset() {
     settings_ = EngineSettings{};
     calendarStart_ = DefaultCalendarStart();
     hooks_ = Hooks{};
-    physics_->Reset();
     InstallServiceHooks();
     // Engine-owned services plug themselves back in.
     input_->Clear();

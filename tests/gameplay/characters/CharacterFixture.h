@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/utils/LayersNames.h"
 #include "framework/statistics/SaveDirectoryTest.h"
@@ -36,6 +37,15 @@ void SetField(engine::Object& object, std::string_view name, const T& value) {
     object.VisitFields(writer);
     ASSERT_TRUE(writer.written) << object.TypeName() << " has no field " << name << " of that type";
 }
+
+// A weapon that records the shots its holder asks for.
+class RecordingWeapon : public WeaponBase {
+    ENGINE_TYPE(RecordingWeapon, WeaponBase)
+
+public:
+    std::vector<Vector3> shots;
+    void TryShot(const Vector3& point, bool) override { shots.push_back(point); }
+};
 
 // The game's own character templates on real physics: a ground box under them, the game's layers and content.
 class CharacterContentTest : public SaveDirectoryTest {

@@ -6,22 +6,15 @@
 #include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/characters/movement/StaticCharacterMovement.h"
 #include "platform/physics/FixedJoint.h"
+#include "platform/physics/SphereCollider.h"
 #include "gameplay/characters/ragdoll/RagdollSettings.h"
 #include "support/TempDirectory.h"
 
 namespace game {
 namespace {
 
+using testing::RecordingWeapon;
 using testing::SetField;
-
-// A weapon that records the shots its holder asks for.
-class RecordingWeapon : public WeaponBase {
-    ENGINE_TYPE(RecordingWeapon, WeaponBase)
-
-public:
-    std::vector<Vector3> shots;
-    void TryShot(const Vector3& point, bool) override { shots.push_back(point); }
-};
 
 class CharacterTest : public testing::CharacterContentTest {
 protected:
@@ -164,6 +157,36 @@ TEST_F(RagdollSettingsContentTest, ACountBelowOneOrNoCurveIsTheAssetsErrorAndBod
         EXPECT_EQ(log.Count(engine::LogType::Error, c.problem), 1u);
         EXPECT_EQ(log.Count(engine::LogType::Error, "RagdollSettings"), 1u) << "names the asset";
     }
+}
+
+class RagdollBudgetContentTest : public testing::SaveDirectoryTest {
+protected:
+    test::TempDirectory content_{"ragdoll-budget"};
+};
+
+TEST_F(RagdollBudgetContentTest, ABudgetWithMinAboveMaxIsTheObjectsErrorAndPushesGoUnbudgeted) {
+    ExpectErrors();
+    std::filesystem::create_directories(content_.path() / "Resources");
+    std::ofstream(content_.path() / "Resources" / "RagdollSettings.asset")
+        << R"({"type": "RagdollSettings", "fields": {"_forceIterationCount": 1, "_forceCurve": [[0, 1], [1, 1]]}})";
+    std::ofstream(content_.path() / "Resources" / "Body.template") << R"({"components": [
+        {"type": "RagdollController", "fields": {"_entryForce": {"Min": 5, "Max": 2}}}]})";
+    Engine().SetResources(std::make_unique<engine::FileResources>(content_.path().string()));
+    Ref<RagdollController> ragdoll = Resources::Load<RagdollController>("Body");
+    ASSERT_TRUE(ragdoll);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "_entryForce"), 1u);
+    Ref<RagdollController> copy = Instantiate(*ragdoll);
+    Ref<SceneObject> ball = SceneObject::Create("Ball");
+    ball->AddComponent<engine::SphereCollider>();
+    Ref<engine::Rigidbody> body = ball->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    DamageInfo info;
+    info.Force = 9;
+    info.ForceDirection = Vector3::forward();
+    info.HitRigidbody = body;
+    copy->HitRagdoll(info);
+    Step(2);
+    EXPECT_NEAR(body->velocity().z, 9, 1e-3f) << "the whole push, unbudgeted";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/core/events/EventKeys.h"
+#include "framework/core/events/EventsManager.h"
+#include "gameplay/characters/movement/StaticCharacterMovement.h"
 #include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/buttons/ButtonPointerListener.h"
 #include "gameplay/characters/CharacterFixture.h"
@@ -133,6 +135,28 @@ TEST_F(LevelPlayTest, APunchPendingAcrossALevelChangeLeavesTheNextLevelsPlayerAl
     EXPECT_TRUE(next->Player()->IsAlive());
     EXPECT_EQ(log.Count(engine::LogType::Error), 0u);
     EXPECT_EQ(log.Count(engine::LogType::Exception), 0u);
+}
+
+TEST_F(LevelPlayTest, AFocusedTurretFiresAtThePlayersCentreOnEveryReadyEvent) {
+    Ref<LevelBase> level = Play(0);
+    ASSERT_TRUE(level);
+    Ref<Tank> turret;
+    for (const Ref<CharacterBase>& character : level->Characters()) {
+        if (auto* tank = dynamic_cast<Tank*>(character.Get())) turret = Ref<Tank>(tank);
+    }
+    ASSERT_TRUE(turret);
+    Ref<testing::RecordingWeapon> weapon = turret->sceneObject().AddComponent<testing::RecordingWeapon>();
+    turret->WeaponControllerBase()->SetCurrentWeapon(weapon);
+    auto* movement = dynamic_cast<StaticCharacterMovement*>(turret->CharacterMovementBase().Get());
+    ASSERT_TRUE(movement);
+    movement->SetIsFocused(true);
+    EventsManager::Instance().Send(Tank::StaticCharacterReadyKey);
+    EventsManager::Instance().Send(Tank::StaticCharacterReadyKey);
+    ASSERT_EQ(weapon->shots.size(), 2u);
+    EXPECT_EQ(weapon->shots[0], level->Player()->CenterPoint()->position());
+    movement->SetIsFocused(false);
+    EventsManager::Instance().Send(Tank::StaticCharacterReadyKey);
+    EXPECT_EQ(weapon->shots.size(), 2u) << "no longer focused";
 }
 
 }  // namespace

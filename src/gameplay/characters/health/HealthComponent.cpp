@@ -94,13 +94,7 @@ void HealthComponent::TryDamage() {
     if (_currentHealth > 0) OnTakeHit.Invoke();
 }
 
-void HealthComponent::Kill(DamageType type, bool useTimeScaleOnKill) {
-    DamageInfo info;
-    info.DamageType = type;
-    info.Damage = _currentHealth;
-    info.UseTimeScaleOnKill = useTimeScaleOnKill;
-    TryDamage(info);
-}
+void HealthComponent::Kill(DamageType type, bool useTimeScaleOnKill) { SliceKill(type, 0, useTimeScaleOnKill); }
 
 void HealthComponent::SliceKill(DamageType type, float sliceForce, bool useTimeScaleOnKill) {
     DamageInfo info;
