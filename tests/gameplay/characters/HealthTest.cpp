@@ -99,6 +99,7 @@ TEST_F(HealthTest, ADeadCharacterRefusesEveryHitAndRaisesNothing) {
 
 TEST_F(HealthTest, AnEnemysKillRunsInOrderAndEndsInARagdollAndASlowMotionEndedInRealTime) {
     Ref<Enemy> enemy = ReadyEnemy();
+    SetField(*enemy, "_killTimeScaleInfo", TimeChangeInfo{0.05f, 0.1f});
     enemy->SetIsCharacterVisibleByCamera(false);
     enemy->HealthComponent()->OnKill.Add([&] {
         events.push_back(enemy->SliceController()->CanSlice ? "can slice too early" : "not sliceable yet");
