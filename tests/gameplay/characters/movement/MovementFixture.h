@@ -26,6 +26,12 @@ protected:
         Engine().SetResources(std::make_unique<engine::FileResources>(root.path()));
     }
 
+    // A folder of the game's resources, copied into this content.
+    void CopyGameResources(const std::string& folder) {
+        std::filesystem::copy(std::filesystem::path(GAME_CONTENT_DIR) / "Resources" / folder,
+                              root.path() / "Resources" / folder, std::filesystem::copy_options::recursive);
+    }
+
     // Instantiates a level whose children are the given JSON entries.
     Ref<LevelBase> MakeLevel(const std::string& children) {
         std::ofstream(root.path() / "Resources/TestLevel.template")
