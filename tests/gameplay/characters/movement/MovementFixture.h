@@ -32,11 +32,11 @@ protected:
                               root.path() / "Resources" / folder, std::filesystem::copy_options::recursive);
     }
 
-    // Instantiates a level whose children are the given JSON entries.
-    Ref<LevelBase> MakeLevel(const std::string& children) {
+    // Instantiates a level whose children are the given JSON entries, with more fields of its LevelBase.
+    Ref<LevelBase> MakeLevel(const std::string& children, const std::string& levelFields = "") {
         std::ofstream(root.path() / "Resources/TestLevel.template")
-            << R"({"components": [{"type": "LevelBase", "fields": {"_player": "Player"}}], "children": [)" + children +
-                   "]}";
+            << R"({"components": [{"type": "LevelBase", "fields": {"_player": "Player")" + levelFields +
+                   R"(}}], "children": [)" + children + "]}";
         Ref<SceneObject> level = Instantiate(*Resources::LoadTemplate("TestLevel"));
         return level->GetComponent<LevelBase>();
     }
