@@ -39,27 +39,24 @@ void CreateHeaviestLevel(benchmark::State& state) {
     engine::Reset();
 }
 
-// A level whose camera looks down a street of enemies, each hit by its visibility ray, behind a wall or not.
+// A level whose camera looks down a street of the game's enemies, each hit by its visibility ray, behind a wall or
+// not. The frame includes their standing bodies, so the pass is read against the same frame without it.
 std::string StreetOfEnemies(int enemies) {
     std::string children;
     for (int i = 0; i < enemies; ++i) {
         const std::string name = "Enemy" + std::to_string(i);
         const std::string x = std::to_string((i % 10) * 2 - 9);
         const std::string z = std::to_string(5 + (i / 10) * 6);
-        children += R"(, {"name": ")" + name + R"(", "layer": 8, "components": [
-            {"type": "Transform", "fields": {"localPosition": [)" + x + ", 0, " + z + R"(]}},
-            {"type": "BoxCollider", "fields": {"size": [1, 2, 1], "center": [0, 1, 0]}},
-            {"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": ")" + name + R"(",
-                "_targetLookPoint": ")" + name + R"(/Look"}}],
-            "children": [{"name": "Look", "components": [{"type": "Transform", "fields": {"localPosition": [0, 1, 0]}}]}]})";
+        children += R"(, {"name": ")" + name + R"(", "template": "Characters/EnemyRunner", "overrides": {
+            ":Transform": {"localPosition": [)" + x + ", 0, " + z + R"(]}}})";
     }
     return R"({"components": [
-        {"type": "LevelBase", "fields": {"_player": "Player", "_cameraController": "Rig",
+        {"type": "LevelBase", "fields": {"_player": "Player:Player", "_cameraController": "Rig",
             "_charactersController": ":LevelCharactersController"}},
         {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase", "_visibilityLayers": 16640,
             "_obstaclesLayer": 16384, "_maxDistance": 40}}],
       "children": [
-        {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player"}}]},
+        {"name": "Player", "template": "Characters/Player"},
         {"name": "Rig", "components": [{"type": "Transform", "fields": {"localPosition": [0, 1.5, -10]}},
             {"type": "CameraController", "fields": {"currentCamera": "Rig/Camera", "enabled": false}}],
          "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
@@ -78,6 +75,8 @@ void VisibilityPass(benchmark::State& state) {
     Ref<engine::SceneObject> copy = engine::Instantiate(*street);
     Ref<game::LevelBase> level = copy->GetComponent<game::LevelBase>();
     level->Initialize();
+    // The second argument 0 runs the same frame with the pass switched off.
+    if (state.range(1) == 0) level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
     engine::Engine::Instance().Step();
     for (auto _ : state) engine::Engine::Instance().Step();
     state.counters["ns_per_enemy_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,
@@ -87,6 +86,6 @@ void VisibilityPass(benchmark::State& state) {
 }
 
 BENCHMARK(CreateHeaviestLevel)->Unit(benchmark::kMillisecond);
-BENCHMARK(VisibilityPass)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(VisibilityPass)->Args({50, 1})->Args({50, 0})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

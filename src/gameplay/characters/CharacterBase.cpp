@@ -26,11 +26,10 @@ Ref<LevelBase> CharacterBase::Level() {
     return _level;
 }
 
-bool CharacterBase::IsAlive() const { return !_healthComponent || _healthComponent->CurrentHealth() > 0; }
+bool CharacterBase::IsAlive() const { return _healthComponent && _healthComponent->CurrentHealth() > 0; }
 
 bool CharacterBase::RequirePart(bool present, std::string_view field) {
-    // Lenient until the level content carries every part.
-    if (present || true) return true;
+    if (present) return true;
     Debug::LogError(std::string(TypeName()) + " '" + sceneObject().name() + "' (in '" +
                     transform().root()->sceneObject().name() + "'): field '" + std::string(field) +
                     "' is empty; the character takes no part in the match");
@@ -49,9 +48,10 @@ void CharacterBase::Initialize() {
     _isInMatch = HasRequiredParts();
     if (!_isInMatch) return;
     if (!_isCharacterVisibleByCamera) SetIsCharacterVisibleByCamera(true);
-    if (_healthComponent) _healthComponent->Initialize();
-    if (_weaponControllerBase) _weaponControllerBase->Initialize();
-    if (!_isSubscribedToHealth && _healthComponent) {
+    _healthComponent->Initialize();
+    _weaponControllerBase->Initialize();
+    _characterMovementBase->Initialize();
+    if (!_isSubscribedToHealth) {
         _healthComponent->OnTakeHit.Add(this, &CharacterBase::HealthComponentOnOnTakeHit);
         _healthComponent->OnKill.Add(this, &CharacterBase::OnOnKill);
         _isSubscribedToHealth = true;
@@ -68,6 +68,7 @@ void CharacterBase::Dispose() {
     if (!_isInMatch) return;
     if (_healthComponent) _healthComponent->Dispose();
     if (_weaponControllerBase) _weaponControllerBase->Dispose();
+    if (_characterMovementBase) _characterMovementBase->Dispose();
     if (_isSubscribedToHealth && _healthComponent) {
         _healthComponent->OnTakeHit.Remove(this, &CharacterBase::HealthComponentOnOnTakeHit);
         _healthComponent->OnKill.Remove(this, &CharacterBase::OnOnKill);

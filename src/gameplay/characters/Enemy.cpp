@@ -5,17 +5,21 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundSettings.h"
 #include "gameplay/characters/Player.h"
+#include "gameplay/characters/animation/EnemyAnimatorController.h"
+#include "gameplay/characters/movement/EnemyMovement.h"
 #include "gameplay/levels/LevelBase.h"
+#include "framework/core/utils/LayersNames.h"
 #include "platform/core/Layers.h"
 
 namespace game {
 
 Ref<game::EnemyMovement> Enemy::EnemyMovement() const {
-    return nullptr;
+    return Ref<game::EnemyMovement>(dynamic_cast<game::EnemyMovement*>(_characterMovementBase.Get()));
 }
 
 Ref<game::EnemyAnimatorController> Enemy::EnemyAnimatorController() const {
-    return nullptr;
+    return Ref<game::EnemyAnimatorController>(
+        dynamic_cast<game::EnemyAnimatorController*>(_animatorControllerBase.Get()));
 }
 
 bool Enemy::HasRequiredParts() {
@@ -42,7 +46,7 @@ void Enemy::Initialize() {
     HumanoidBase::Initialize();
     if (!IsInMatch()) return;
     if (_faceController) _faceController->Initialize();
-    if (_sliceController) _sliceController->Initialize();
+    _sliceController->Initialize();
     if (_shieldComponent && !_isSubscribedToShield) {
         _shieldComponent->OnArmorDestroy.Add(this, &Enemy::DestroyShield);
         _isSubscribedToShield = true;
@@ -82,7 +86,7 @@ void Enemy::OnOnCharacterCollisionEnter(const engine::Collision& collision) {
     engine::Collider* other = collision.collider();
     if (!other) return;
     const int layer = other->sceneObject().layer();
-    if (layer == engine::Layers::NameToLayer("Character") || layer == engine::Layers::NameToLayer("Ragdoll")) {
+    if (layer == engine::Layers::NameToLayer(LayersNames::Character) || layer == engine::Layers::NameToLayer(LayersNames::Ragdoll)) {
         if (auto* entity = other->sceneObject().GetComponent<CollisionEntity>()) {
             Ref<game::CharacterCollisionController> gatherer = entity->CharacterCollision();
             Ref<CharacterBase> hitter = gatherer ? gatherer->Character() : nullptr;
@@ -95,31 +99,41 @@ void Enemy::OnOnCharacterCollisionEnter(const engine::Collision& collision) {
                 _ragdollController->HitRagdoll();
         }
     }
-    if (layer == engine::Layers::NameToLayer("Obstacle") && _healthComponent)
+    if (layer == engine::Layers::NameToLayer(LayersNames::Obstacle) && _healthComponent)
         _healthComponent->Kill(DamageType::Default, true);
 }
 
 void Enemy::OnLevelFinished(bool isWin) {
     HumanoidBase::OnLevelFinished(isWin);
     if (isWin) return;
+    if (Ref<game::EnemyAnimatorController> animator = EnemyAnimatorController()) animator->SetDance();
     SwitchMoveActivity(false);
     if (_ragdollController) _ragdollController->SwitchableActive(false);
 }
 
 void Enemy::SwitchablePanicMovement(bool isPanic) {
     _isPanic = isPanic;
+    if (Ref<game::EnemyMovement> movement = EnemyMovement()) movement->SwitchablePointsMovement(isPanic);
+    if (Ref<game::EnemyAnimatorController> animator = EnemyAnimatorController()) animator->SetPanic(isPanic);
     if (_panicEffect) EffectsUtils::Spawn(*_panicEffect);
 }
 
 void Enemy::SwitchableFirePanicMovement(bool isPanic) {
     _isPanic = isPanic;
     const bool isMovement = RandomSource().Range(0, 2) == 1;
-    if (!isMovement) SwitchMoveActivity(false);
+    if (Ref<game::EnemyAnimatorController> animator = EnemyAnimatorController())
+        animator->SetFirePanic(isPanic, isMovement);
+    if (isMovement) {
+        if (Ref<game::EnemyMovement> movement = EnemyMovement()) movement->SwitchablePointsMovement(true);
+    } else {
+        SwitchMoveActivity(false);
+    }
 }
 
 void Enemy::DestroyShield() {
     if (_shieldComponent) _shieldComponent->OnArmorDestroy.Remove(this, &Enemy::DestroyShield);
     _isSubscribedToShield = false;
+    if (Ref<game::EnemyAnimatorController> animator = EnemyAnimatorController()) animator->SetUpperBody(false);
 }
 
 void Enemy::Update() {
@@ -133,6 +147,7 @@ void Enemy::Update() {
 
 void Enemy::StartPunch(const Ref<game::Player>& player) {
     _isPunchPlayer = true;
+    if (_animatorControllerBase) _animatorControllerBase->SetPunch();
     if (_characterMovementBase) _characterMovementBase->SwitchMovement(false);
     // The punched player is taken now: a punch pending across a level change must not reach the next level's
     // player. It still lands after this enemy's own death.

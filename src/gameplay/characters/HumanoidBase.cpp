@@ -1,10 +1,12 @@
 #include "gameplay/characters/HumanoidBase.h"
 
 #include "gameplay/characters/CharacterSeams.h"
+#include "gameplay/characters/animation/CharacterAnimatorControllerBase.h"
 #include "gameplay/levels/SeamCall.h"
 #include "gameplay/triggers/TriggerBase.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
+#include "framework/core/utils/LayersNames.h"
 #include "platform/core/Layers.h"
 
 namespace game {
@@ -18,9 +20,10 @@ bool HumanoidBase::HasRequiredParts() {
 void HumanoidBase::Initialize() {
     CharacterBase::Initialize();
     if (!IsInMatch()) return;
-    if (_characterCollisionController) _characterCollisionController->Initialize();
+    _characterCollisionController->Initialize();
     if (_ragdollController) _ragdollController->Initialize();
-    if (!_isSubscribedToContacts && _characterCollisionController) {
+    if (_animatorControllerBase) _animatorControllerBase->Initialize();
+    if (!_isSubscribedToContacts) {
         _characterCollisionController->OnCharacterTriggerEnter.Add(this, &HumanoidBase::OnOnCharacterTriggerEnter);
         _characterCollisionController->OnCharacterCollisionEnter.Add(this,
                                                                      &HumanoidBase::OnOnCharacterCollisionEnter);
@@ -33,6 +36,7 @@ void HumanoidBase::Dispose() {
     if (!IsInMatch()) return;
     if (_characterCollisionController) _characterCollisionController->Dispose();
     if (_ragdollController) _ragdollController->Dispose();
+    if (_animatorControllerBase) _animatorControllerBase->Dispose();
     if (_isSubscribedToContacts && _characterCollisionController) {
         _characterCollisionController->OnCharacterTriggerEnter.Remove(this, &HumanoidBase::OnOnCharacterTriggerEnter);
         _characterCollisionController->OnCharacterCollisionEnter.Remove(this,
@@ -42,18 +46,20 @@ void HumanoidBase::Dispose() {
 }
 
 void HumanoidBase::CameraVisibilityChanged(bool isCharacterVisibleByCamera) {
+    if (_animatorControllerBase) _animatorControllerBase->SetSpeed(isCharacterVisibleByCamera ? 1.0f : 0.0f);
     if (_ragdollController) _ragdollController->SwitchFullActivity(isCharacterVisibleByCamera);
 }
 
 void HumanoidBase::OnOnKill() {
     CharacterBase::OnOnKill();
+    if (_animatorControllerBase) _animatorControllerBase->Dispose();
     if (_ragdollController) _ragdollController->Dispose();
 }
 
 void HumanoidBase::OnOnCharacterTriggerEnter(Ref<engine::Collider> collider) {
     if (!IsAlive() || !collider) return;
     const int layer = collider->sceneObject().layer();
-    if (layer == engine::Layers::NameToLayer("Trigger")) {
+    if (layer == engine::Layers::NameToLayer(LayersNames::Trigger)) {
         if (Ref<TriggerBase> trigger = collider->sceneObject().GetComponent<TriggerBase>()) {
             trigger->AnyCharacterTrigger(*this);
             if (Team() == CharacterTeam::Player) {
@@ -64,7 +70,7 @@ void HumanoidBase::OnOnCharacterTriggerEnter(Ref<engine::Collider> collider) {
             }
         }
     }
-    if (layer == engine::Layers::NameToLayer("Breakable")) {
+    if (layer == engine::Layers::NameToLayer(LayersNames::Breakable)) {
         const CharacterSeams& seams = CharacterSeams::Instance();
         Ref<Component> breakable =
             CallSeam(seams.BreakableObjectOf, "BreakableObject of a collider", Ref<Component>(collider.Get()));
@@ -74,6 +80,7 @@ void HumanoidBase::OnOnCharacterTriggerEnter(Ref<engine::Collider> collider) {
 
 void HumanoidBase::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
+    v("_animatorControllerBase", _animatorControllerBase);
     v("_characterCollisionController", _characterCollisionController);
     v("_ragdollController", _ragdollController);
 }

@@ -1,5 +1,7 @@
 #include "gameplay/characters/Player.h"
 
+#include "gameplay/characters/animation/PlayerAnimatorController.h"
+#include "gameplay/characters/movement/CharacterRootController.h"
 #include "gameplay/levels/LevelBase.h"
 #include "platform/tween/TransformTweens.h"
 
@@ -37,7 +39,8 @@ Ref<game::PlayerMovement> Player::PlayerMovement() const {
 }
 
 Ref<game::PlayerAnimatorController> Player::PlayerAnimatorController() const {
-    return nullptr;
+    return Ref<game::PlayerAnimatorController>(
+        dynamic_cast<game::PlayerAnimatorController*>(_animatorControllerBase.Get()));
 }
 
 void Player::Initialize() {
@@ -48,11 +51,14 @@ void Player::Initialize() {
     HumanoidBase::Initialize();
     SwitchSpeedlinesActivity(false);
     // The body animator stays off until the player dies.
+    if (Ref<game::PlayerAnimatorController> animator = PlayerAnimatorController()) {
+        if (Ref<engine::Animator> body = animator->Animator()) body->SetEnabled(false);
+    }
 }
 
 void Player::StartMatch() {
     if (!IsInMatch()) return;
-    if (_weaponControllerBase) _weaponControllerBase->SetIsBlockWeapon(false);
+    _weaponControllerBase->SetIsBlockWeapon(false);
     SwitchMoveActivity(true);
     SetCurrentProgress(0);
 }
@@ -61,6 +67,10 @@ void Player::OnOnKill() {
     HumanoidBase::OnOnKill();
     _focusedTarget = nullptr;
     SetLocalRotation(_defaultLocalRotation);
+    if (Ref<game::PlayerAnimatorController> animator = PlayerAnimatorController()) {
+        if (Ref<engine::Animator> body = animator->Animator()) body->SetEnabled(true);
+        animator->Kill();
+    }
     if (Ref<LevelBase> level = Level()) level->LevelFinished(false);
 }
 
@@ -82,7 +92,8 @@ void Player::Update() {
     const Vector3 forward = Vector3::Lerp(_lookPoint->forward(), wanted, t);
     _lookPoint->SetForward(forward);
     if (!IsRotateCamera) {
-        (void)t;
+        if (Ref<game::PlayerMovement> movement = PlayerMovement())
+            movement->Rotate(Vector3::Lerp(forward, wanted, t), false, true);
     }
 }
 
@@ -92,6 +103,7 @@ void Player::VisitFields(FieldVisitor& v) {
     v("_lookPoint", _lookPoint);
     v("_speedLines", _speedLines);
     v("_lookSpeed", _lookSpeed);
+    v("_characterRootController", _characterRootController);
     v("_isVerticalLook", _isVerticalLook);
 }
 

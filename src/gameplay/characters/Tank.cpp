@@ -3,6 +3,7 @@
 #include "framework/core/effects/EffectsUtils.h"
 #include "framework/core/events/EventsManager.h"
 #include "gameplay/characters/Player.h"
+#include "gameplay/characters/movement/StaticCharacterMovement.h"
 #include "gameplay/levels/LevelBase.h"
 #include "platform/physics/ForceMode.h"
 
@@ -11,11 +12,16 @@ namespace game {
 void Tank::Initialize() {
     CharacterBase::Initialize();
     if (!IsInMatch()) return;
-
+    _staticCharacterMovement =
+        Ref<StaticCharacterMovement>(dynamic_cast<StaticCharacterMovement*>(_characterMovementBase.Get()));
     _rigidbodies.clear();
     for (engine::Rigidbody* body : GetComponentsInChildren<engine::Rigidbody>(true)) {
         body->SetIsKinematic(true);
         _rigidbodies.emplace_back(body);
+    }
+    if (_staticCharacterMovement) {
+        _staticCharacterMovement->OnFocusedChanged.Remove(this, &Tank::MovementOnFocusedChanged);
+        _staticCharacterMovement->OnFocusedChanged.Add(this, &Tank::MovementOnFocusedChanged);
     }
 }
 
@@ -23,6 +29,7 @@ void Tank::Dispose() {
     CharacterBase::Dispose();
     if (!IsInMatch()) return;
     if (_animator) _animator->SetEnabled(false);
+    if (_staticCharacterMovement) _staticCharacterMovement->OnFocusedChanged.Remove(this, &Tank::MovementOnFocusedChanged);
     EventsManager::Instance().Unsubscribe(StaticCharacterReadyKey, this);
 }
 
@@ -49,6 +56,7 @@ void Tank::OnOnKill() {
 void Tank::OnLevelFinished(bool isWin) {
     CharacterBase::OnLevelFinished(isWin);
     SwitchMoveActivity(false);
+    if (_staticCharacterMovement) _staticCharacterMovement->OnFocusedChanged.Remove(this, &Tank::MovementOnFocusedChanged);
     EventsManager::Instance().Unsubscribe(StaticCharacterReadyKey, this);
 }
 

@@ -151,7 +151,8 @@ protected:
                 {"type": "Transform", "fields": {"localPosition": )" + position + "}}" +
                    (childCollider ? "" : ", " + collider) + R"(,
                 {"type": "Enemy", "fields": {"_team": "Enemy", "_rootTransform": ")" + name + R"(",
-                    "_targetLookPoint": ")" + name + R"(/Look"}}],
+                    "_targetLookPoint": ")" + name + R"(/Look", )" + testing::EnemyParts(name).fields + "}}, " +
+                   testing::EnemyParts(name).components + R"(],
                 "children": [{"name": "Look", "layer": 8, "components": [
                     {"type": "Transform", "fields": {"localPosition": [0, 1, 0]}})" +
                    (childCollider ? ", " + collider : "") + "]}]}";
@@ -162,7 +163,8 @@ protected:
             {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase", "_visibilityLayers": 20736,
                 "_obstaclesLayer": 16384, "_maxDistance": 40}}],
           "children": [
-            {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player"}}]},
+            {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player", )" +
+               testing::PlayerParts("Player").fields + "}}, " + testing::PlayerParts("Player").components + R"(]},
             {"name": "Rig", "components": [{"type": "Transform", "fields": {"localPosition": [0, 1.2, -10]}},
                 {"type": "CameraController", "fields": {"currentCamera": "Rig/Camera", "enabled": false}}],
              "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},

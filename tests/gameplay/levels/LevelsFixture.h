@@ -45,6 +45,36 @@ public:
 // A content folder of its own (guids, level templates, a catalogue and the LevelsManager template), a save
 // directory of its own, the analytics SDK stand-in as the event sink, a screens manager whose UI blocker records its
 // shows and hides, and the seams of the screens not built yet recording their calls.
+// The parts every character of a level template needs, for the character object at `path`: its fields
+// (inserted into the character's own) and the components beside it.
+struct CharacterParts {
+    std::string fields;
+    std::string components;
+};
+
+inline CharacterParts PlayerParts(const std::string& path) {
+    return {R"("_healthComponent": ")" + path + R"(:HealthComponent", "_weaponControllerBase": ")" + path +
+                R"(:WeaponControllerBase", "_characterMovementBase": ")" + path + R"(:PlayerMovement",
+                "_characterCollisionController": ")" + path + R"(:CharacterCollisionController")",
+            R"({"type": "HealthComponent", "fields": {"_character": ")" + path + R"(:Player"}},
+                {"type": "WeaponControllerBase"}, {"type": "PlayerMovement", "fields": {"_character": ")" + path +
+                R"(:Player"}}, {"type": "CharacterCollisionController", "fields": {"_character": ")" + path +
+                R"(:Player"}})"};
+}
+
+inline CharacterParts EnemyParts(const std::string& path) {
+    return {R"("_healthComponent": ")" + path + R"(:HealthComponent", "_weaponControllerBase": ")" + path +
+                R"(:EnemyWeaponController", "_characterMovementBase": ")" + path + R"(:EnemyMovement",
+                "_characterCollisionController": ")" + path + R"(:CharacterCollisionController",
+                "_ragdollController": ")" + path + R"(:RagdollController", "_sliceController": ")" + path +
+                R"(:SliceController")",
+            R"({"type": "HealthComponent", "fields": {"_character": ")" + path + R"(:Enemy"}},
+                {"type": "EnemyWeaponController"}, {"type": "EnemyMovement", "fields": {"_character": ")" + path +
+                R"(:Enemy"}}, {"type": "CharacterCollisionController", "fields": {"_character": ")" + path +
+                R"(:Enemy"}}, {"type": "RagdollController", "fields": {"_character": ")" + path + R"(:Enemy"}},
+                {"type": "SliceController"})"};
+}
+
 class LevelsFixture : public SaveDirectoryTest {
 protected:
     struct LevelSpec {
@@ -124,9 +154,8 @@ protected:
             {"type": "LevelCharactersController", "fields": {"_level": ":LevelBase"}}],
           "children": [
             {"name": "Player", "components": [{"type": "Player", "fields": {"_team": "Player",
-                "_characterMovementBase": "Player:PlayerMovement", "_rootTransform": "Player",
-                "_followPoint": "Player/Follow", "_lookPoint": "Player/Look"}},
-                {"type": "PlayerMovement"}],
+                "_rootTransform": "Player", "_followPoint": "Player/Follow", "_lookPoint": "Player/Look", )" +
+               PlayerParts("Player").fields + "}}, " + PlayerParts("Player").components + R"(],
              "children": [{"name": "Follow"}, {"name": "Look", "components": [{"type": "Transform",
                 "fields": {"localPosition": [0, 1.5, 0]}}]}]},
             {"name": "Rig", "components": [{"type": "CameraController", "fields": {
@@ -134,7 +163,10 @@ protected:
                     {"Type": "Default", "PositionOffset": [0, 8, -12]},
                     {"Type": "PlayerGameCamera", "PositionOffset": [0, 3, -6], "Angle": [15, 0, 0]}]}}],
              "children": [{"name": "Camera", "components": [{"type": "Camera"}]}]},
-            {"name": "Enemy", "components": [{"type": "Enemy", "fields": {"_team": "Enemy", "_isTutorActive": true, "_rootTransform": "Enemy"}}]},
+            {"name": "Enemy", "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, 10]}},
+                {"type": "Enemy", "fields": {"_team": "Enemy", "_isTutorActive": true,
+                "_rootTransform": "Enemy", )" + EnemyParts("Enemy").fields + "}}, " + EnemyParts("Enemy").components +
+               R"(]},
             {"name": "Spawn"}
           ]})";
     }

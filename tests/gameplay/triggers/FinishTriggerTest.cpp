@@ -107,12 +107,18 @@ protected:
 };
 
 TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStarts) {
+    // The player's body part reports its entry through the character's own contact handling.
     WriteResource("FinishLevel.template", R"({
         "components": [{"type": "LevelBase", "fields": {"_player": "Player"}}],
         "children": [
             {"name": "Player", "layer": "Character", "components": [
-                {"type": "Player"}, {"type": "SphereCollider", "fields": {"radius": 0.3}},
-                {"type": "Rigidbody", "fields": {"useGravity": false}}, {"type": "PlayerTriggerContact"}]},
+                {"type": "Player", "fields": {"_team": "Player", )" + testing::PlayerParts("Player").fields + "}}, " +
+                                          testing::PlayerParts("Player").components + R"(],
+             "children": [{"name": "Body", "layer": "Ragdoll", "components": [
+                {"type": "SphereCollider", "fields": {"radius": 0.3}},
+                {"type": "Rigidbody", "fields": {"useGravity": false}},
+                {"type": "CollisionEntity", "fields": {"_characterCollision": "Player:CharacterCollisionController",
+                    "_canSendTriggerCollisions": true, "_rigidbody": "Player/Body:Rigidbody"}}]}]},
             {"name": "Finish", "layer": "Trigger", "components": [
                 {"type": "Transform", "fields": {"localPosition": [0, 0, 5]}},
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 4, 1]}},
@@ -122,7 +128,7 @@ TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStar
     std::vector<bool> finished;
     played->OnLevelFinished.Add([&](bool isWin) { finished.push_back(isWin); });
     played->Initialize();
-    Ref<engine::Rigidbody> body = made->transform().Find("Player")->sceneObject().GetComponent<engine::Rigidbody>();
+    Ref<engine::Rigidbody> body = made->transform().Find("Player/Body")->sceneObject().GetComponent<engine::Rigidbody>();
 
     body->SetVelocity({0, 0, 5});
     Step(90);

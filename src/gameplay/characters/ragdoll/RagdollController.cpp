@@ -4,6 +4,7 @@
 
 #include "framework/core/delays/DelayManager.h"
 #include "gameplay/characters/HumanoidBase.h"
+#include "gameplay/characters/animation/CharacterAnimatorControllerBase.h"
 #include "gameplay/characters/ragdoll/RagdollSettings.h"
 #include "platform/core/FieldErrors.h"
 #include "platform/physics/ForceMode.h"
@@ -69,6 +70,10 @@ void RagdollController::SwitchFullActivity(bool isActive) {
 void RagdollController::SetIsRagdoll(bool value) {
     if (_isRagdoll == value) return;
     _isRagdoll = value;
+    if (_character) {
+        if (Ref<CharacterAnimatorControllerBase> animator = _character->AnimatorControllerBase())
+            animator->SwitchActivity(!value);
+    }
     const engine::RigidbodyConstraints constraints =
         value ? engine::RigidbodyConstraints::None : engine::RigidbodyConstraints::FreezeAll;
     for (const CharacterPartEntity& part : _parts) {
