@@ -5,15 +5,13 @@
 namespace game {
 
 void AnimationEffectEventHandler::EventHandled(const std::string& eventKey) {
-    for (const EventInfo& info : _eventInfos) {
-        if (info.Key != eventKey) continue;
-        if (info.Effect)
-            EffectsUtils::Spawn(*info.Effect);
-        else
-            Debug::LogError("AnimationEffectEventHandler on '" + sceneObject().name() + "': key '" + eventKey +
-                            "' has no effect");
-        return;
-    }
+    const EventInfo* info = FirstWithKey(_eventInfos, eventKey);
+    if (!info) return;
+    if (info->Effect)
+        EffectsUtils::Spawn(*info->Effect);
+    else
+        Debug::LogError("AnimationEffectEventHandler on '" + sceneObject().name() + "': key '" + eventKey +
+                        "' has no effect");
 }
 
 void AnimationEffectEventHandler::VisitFields(FieldVisitor& v) {

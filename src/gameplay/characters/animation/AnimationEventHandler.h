@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Prelude.h"
 #include "platform/animation/AnimationClip.h"
@@ -22,6 +23,15 @@ public:
 
     void OnAnimationEvent(const engine::AnimationEvent& animationEvent) override;
     void VisitFields(FieldVisitor& v) override;
+
+protected:
+    // The receivers act on the first entry of their list whose Key is the event's; null when none is.
+    template <class Info>
+    static const Info* FirstWithKey(const std::vector<Info>& infos, const std::string& eventKey) {
+        for (const Info& info : infos)
+            if (info.Key == eventKey) return &info;
+        return nullptr;
+    }
 };
 
 }  // namespace game

@@ -5,11 +5,7 @@
 namespace game {
 
 void AnimationKeysEventHandler::EventHandled(const std::string& eventKey) {
-    for (const EventInfo& info : _infos) {
-        if (info.Key != eventKey) continue;
-        EventsManager::Instance().Send(info.EventKey);
-        return;
-    }
+    if (const EventInfo* info = FirstWithKey(_infos, eventKey)) EventsManager::Instance().Send(info->EventKey);
 }
 
 void AnimationKeysEventHandler::VisitFields(FieldVisitor& v) {

@@ -5,11 +5,7 @@
 namespace game {
 
 void AnimationSoundsEventHandler::EventHandled(const std::string& eventKey) {
-    for (const EventInfo& info : _eventInfos) {
-        if (info.Key != eventKey) continue;
-        SoundManager::Instance()->PlaySfx(info.Sound);
-        return;
-    }
+    if (const EventInfo* info = FirstWithKey(_eventInfos, eventKey)) SoundManager::Instance()->PlaySfx(info->Sound);
 }
 
 void AnimationSoundsEventHandler::VisitFields(FieldVisitor& v) {

@@ -1,6 +1,7 @@
 #include "gameplay/characters/animation/AnimatorControllerBase.h"
 
 #include "gameplay/characters/CharacterBase.h"
+#include "gameplay/characters/animation/OverrideControllers.h"
 
 namespace game {
 
@@ -23,12 +24,7 @@ int AnimatorControllerBase::IsWeaponParameter() {
 
 void AnimatorControllerBase::Initialize() {
     if (!_animator) return;
-    engine::RuntimeAnimatorController* current = _animator->runtimeAnimatorController();
-    if (_animatorOverrideController && current == _animatorOverrideController.Get()) return;
-    if (_animatorOverrideController) Destroy(*_animatorOverrideController);
-    _animatorOverrideController =
-        engine::AnimatorOverrideController::Create(current ? current->stateMachine() : nullptr);
-    _animator->SetRuntimeAnimatorController(_animatorOverrideController.Get());
+    _animatorOverrideController = WrapInOverride(*_animator, _animatorOverrideController);
     _defaultIdleAnimation = _animatorOverrideController->GetClip(IdleAnimation);
 }
 

@@ -1,6 +1,7 @@
 #include "gameplay/characters/animation/EnemyAnimatorController.h"
 
 #include "gameplay/characters/HumanoidBase.h"
+#include "gameplay/characters/animation/OverrideControllers.h"
 #include "gameplay/characters/ragdoll/RagdollController.h"
 
 namespace game {
@@ -36,13 +37,7 @@ void EnemyAnimatorController::Initialize() {
     }
 
     if (!_animator) return;
-    engine::RuntimeAnimatorController* current = _animator->runtimeAnimatorController();
-    if (!_animatorOverrideController || current != _animatorOverrideController.Get()) {
-        if (_animatorOverrideController) Destroy(*_animatorOverrideController);
-        _animatorOverrideController =
-            engine::AnimatorOverrideController::Create(current ? current->stateMachine() : nullptr);
-        _animator->SetRuntimeAnimatorController(_animatorOverrideController.Get());
-    }
+    _animatorOverrideController = WrapInOverride(*_animator, _animatorOverrideController);
 
     for (const IdleInfo& info : _idleInfos) {
         if (info.IdleState != _startIdleState) continue;

@@ -9,6 +9,7 @@
 #include "gameplay/characters/animation/AnimationGroupEventHandler.h"
 #include "gameplay/characters/animation/AnimationKeysEventHandler.h"
 #include "gameplay/characters/animation/AnimationSoundsEventHandler.h"
+#include "gameplay/characters/animation/StateAnimatorListener.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/FileResources.h"
 #include "support/Calls.h"
@@ -89,6 +90,32 @@ TEST_F(AnimationEventsTest, AKeysReceiverSendsTheFirstMatchingEntryAndNothingFor
     keys->IsLocked = true;
     keys->OnEvent("Fire");
     EXPECT_EQ(test::Calls().size(), 2u);
+}
+
+TEST_F(AnimationEventsTest, LeavingAStateWithAListenerSendsItsExitKeyOnce) {
+    Listen("Hub/Left");
+    Ref<engine::AnimatorController> controller = DataAsset::Create<engine::AnimatorController>();
+    controller->parameters() = {{"Go", engine::AnimatorControllerParameterType::Trigger}};
+    engine::AnimatorState first;
+    first.name = "First";
+    Ref<StateAnimatorListener> listener = DataAsset::Create<StateAnimatorListener>();
+    listener->exitKey = "Hub/Left";
+    first.behaviours = {listener};
+    engine::AnimatorStateTransition go;
+    go.destination = "Second";
+    go.conditions = {{engine::AnimatorConditionMode::If, "Go", 0}};
+    first.transitions = {go};
+    engine::AnimatorState second;
+    second.name = "Second";
+    controller->layers() = {{"Base Layer", 1, "First", {first, second}}};
+
+    Ref<engine::Animator> animator = SceneObject::Create("Door")->AddComponent<engine::Animator>();
+    animator->SetRuntimeAnimatorController(controller.Get());
+    Step(5);
+    EXPECT_TRUE(test::Calls().empty());
+    animator->SetTrigger("Go");
+    Step(5);
+    EXPECT_EQ(test::Calls(), std::vector<std::string>{"Hub/Left"});
 }
 
 // The turret's fire clip reports "Fire" once per pass while the turret is focused; a group on the animator's object

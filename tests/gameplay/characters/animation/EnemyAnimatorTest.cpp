@@ -141,6 +141,26 @@ TEST_F(AnimatorWrapperTest, ThePanicStateDrawsWhichPanicPlays) {
     EXPECT_TRUE(Playing(animator, "Run"));
 }
 
+// An unknown parameter is only a warning of the animator, so a misspelt name in content would go unnoticed.
+TEST_F(AnimatorWrapperTest, EveryEnemyCommandNamesAParameterOfTheEnemyController) {
+    Ref<EnemyAnimatorController> enemy = MakeEnemy(IdleState::Talk, true);
+    enemy->_danceAnimations = {Clip("EnemyRunner_Dance2")};
+    log.Clear();
+    enemy->StartAttack();
+    enemy->SetForward(1);
+    enemy->SetLegs(0.5f);
+    enemy->SetAppear();
+    enemy->SetPanic(true);
+    enemy->SetFirePanic(true, true);
+    enemy->SetUpperBody(false);
+    enemy->SetPunch();
+    enemy->SetDance();
+    enemy->GetUp(GetUpState::Supine);
+    enemy->GetUp(GetUpState::Prone);
+    Step(30);
+    EXPECT_EQ(log.Count(engine::LogType::Warning), 0u);
+}
+
 TEST_F(AnimatorWrapperTest, ThePlayersRunSpeedGoesToTheWeaponAnimatorAndKillToTheBody) {
     Ref<engine::Animator> body = MakeAnimator("Player", "PlayerBody");
     Ref<PlayerAnimatorController> player = body->sceneObject().AddComponent<PlayerAnimatorController>();

@@ -26,11 +26,17 @@ protected:
         Engine().SetResources(std::make_unique<engine::FileResources>(root.path()));
     }
 
-    // Instantiates a level whose children are the given JSON entries.
-    Ref<LevelBase> MakeLevel(const std::string& children) {
+    // A folder of the game's resources, copied into this content.
+    void CopyGameResources(const std::string& folder) {
+        std::filesystem::copy(std::filesystem::path(GAME_CONTENT_DIR) / "Resources" / folder,
+                              root.path() / "Resources" / folder, std::filesystem::copy_options::recursive);
+    }
+
+    // Instantiates a level whose children are the given JSON entries, with more fields of its LevelBase.
+    Ref<LevelBase> MakeLevel(const std::string& children, const std::string& levelFields = "") {
         std::ofstream(root.path() / "Resources/TestLevel.template")
-            << R"({"components": [{"type": "LevelBase", "fields": {"_player": "Player"}}], "children": [)" + children +
-                   "]}";
+            << R"({"components": [{"type": "LevelBase", "fields": {"_player": "Player")" + levelFields +
+                   R"(}}], "children": [)" + children + "]}";
         Ref<SceneObject> level = Instantiate(*Resources::LoadTemplate("TestLevel"));
         return level->GetComponent<LevelBase>();
     }
