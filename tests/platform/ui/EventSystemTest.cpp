@@ -62,6 +62,18 @@ TEST_F(EventSystemTest, PointerRules) {
              t.Step();
          },
          tap},
+        {"9 px is within the drag threshold", nothing,
+         [](EventSystemTest& t) {
+             InputInjector::Move(0, Vector2(159, 150));
+             t.Step();
+         },
+         tap},
+        {"at 10 px the drag begins; a release over the press object sends up, click, then end-drag", nothing,
+         [](EventSystemTest& t) {
+             InputInjector::Move(0, Vector2(160, 150));
+             t.Step();
+         },
+         {"A.down", "A.beginDrag", "A.drag", "A.up", "A.click", "A.endDrag"}},
         {"a cancelled touch gives no click", nothing, nothing, {"A.down", "A.up"}, true},
         {"a blocker above swallows the press though nothing handles it",
          [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1)); },
