@@ -108,8 +108,8 @@ int main(int argc, char** argv) {
     // Closed as a phone closes an app: sent to the background (the data savers save), then quit.
     engine.SetPaused(true);
     engine.Quit();
-    const std::string calendarError = engine::AtomicFile::Write(
-        std::filesystem::path(data) / kCalendarFile, engine::Clock::UtcNow().ToIsoString() + "\n");
+    const std::string calendarError = engine::AtomicFile::Write(std::filesystem::path(data) / kCalendarFile,
+                                                                engine::Clock::UtcNow().ToIsoString() + "\n");
     if (!calendarError.empty()) {
         std::fprintf(stderr, "%s\n", calendarError.c_str());
         ++errors;

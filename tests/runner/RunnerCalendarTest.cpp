@@ -22,8 +22,8 @@ class RunnerCalendarTest : public ::testing::Test {
 protected:
     // 60 frames at 60 per second: one simulated second.
     RunResult Play(const std::string& options) const {
-        const std::string command = std::string("'") + GAME_APP + "' --frames 60 --data-dir '" +
-                                    data.path().string() + "' " + options + " 2>&1";
+        const std::string command = std::string("'") + GAME_APP + "' --frames 60 --data-dir '" + data.path().string() +
+                                    "' " + options + " 2>&1";
         RunResult run;
         FILE* pipe = popen(command.c_str(), "r");
         if (!pipe) return run;

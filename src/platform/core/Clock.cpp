@@ -20,7 +20,8 @@ DateTime Clock::UtcNow() {
     // A start near the calendar's end stays at its end rather than throwing out of every caller.
     const double elapsed = std::floor(e.timeState().realtimeSinceStartup * 1e7);
     const double room = static_cast<double>(DateTime::MaxValue.Ticks() - start);
-    const std::int64_t ticks = elapsed >= room ? DateTime::MaxValue.Ticks() : start + static_cast<std::int64_t>(elapsed);
+    const std::int64_t ticks =
+        elapsed >= room ? DateTime::MaxValue.Ticks() : start + static_cast<std::int64_t>(elapsed);
     return DateTime(ticks, DateTimeKind::Utc);
 }
 

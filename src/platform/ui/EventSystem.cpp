@@ -141,7 +141,10 @@ SceneObject* EventSystem::FindHandler(SceneObject* start, bool (*implements)(Com
 }
 
 void EventSystem::DispatchFrame() {
-    if (EventSystem* system = current()) system->Process();
+    if (EventSystem* system = current())
+        system->Process();
+    else if (!Engine::Instance().input().keyboard().empty())
+        Debug::LogWarning("Keyboard: input with no event system working; ignored.");
 }
 
 void EventSystem::Process() {
@@ -181,8 +184,10 @@ void EventSystem::Process() {
 
 void EventSystem::SendKeyboard(const KeyboardInput& input) {
     SceneObject* selected = selected_.Get();
-    if (!selected || !HasHandler(*selected, [](Component& c) { return dynamic_cast<IKeyboardHandler*>(&c) != nullptr; })) {
-        Debug::LogWarning(std::string("Keyboard: ") + (input.kind == KeyboardInput::Kind::Text ? "text typed" : "text submitted") +
+    if (!selected ||
+        !HasHandler(*selected, [](Component& c) { return dynamic_cast<IKeyboardHandler*>(&c) != nullptr; })) {
+        Debug::LogWarning(std::string("Keyboard: ") +
+                          (input.kind == KeyboardInput::Kind::Text ? "text typed" : "text submitted") +
                           " with no input field selected; ignored.");
         return;
     }

@@ -285,18 +285,16 @@ protected:
     void OnApplicationPause(bool paused) override { Hear(paused ? "pause" : "resume"); }
 
 private:
-    void Hear(const char* what) {
-        heard.push_back(std::string(what) + " " + engine::Clock::UtcNow().ToIsoString());
-    }
+    void Hear(const char* what) { heard.push_back(std::string(what) + " " + engine::Clock::UtcNow().ToIsoString()); }
 };
 
 TEST_F(TimeTest, APhoneSentAwayHearsEachCallbackOnceAndComesBackLater) {
     Engine().SetCalendarStart(engine::DateTime(2026, 3, 5, 8, 0, 0, engine::DateTimeKind::Utc));
     Ref<ApplicationProbe> probe = SceneObject::Create("App")->AddComponent<ApplicationProbe>();
     SendAway(5 * 3600);
-    EXPECT_THAT(probe->heard, ElementsAreArray({"blur 2026-03-05T08:00:00.0000000Z", "pause 2026-03-05T08:00:00.0000000Z",
-                                                "resume 2026-03-05T13:00:00.0000000Z",
-                                                "focus 2026-03-05T13:00:00.0000000Z"}));
+    EXPECT_THAT(probe->heard,
+                ElementsAreArray({"blur 2026-03-05T08:00:00.0000000Z", "pause 2026-03-05T08:00:00.0000000Z",
+                                  "resume 2026-03-05T13:00:00.0000000Z", "focus 2026-03-05T13:00:00.0000000Z"}));
 }
 
 TEST_F(TimeTest, TheCalendarStartIsKeptAsUtcWhateverItsKind) {
@@ -327,7 +325,8 @@ TEST_F(TimeTest, CalendarDaysAreLocalDays) {
 
 TEST_F(TimeTest, TheCalendarStopsAtItsEndInsteadOfThrowing) {
     engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(14));
-    Engine().SetCalendarStart(engine::DateTime(engine::DateTime::MaxValue.Ticks() - 10'000'000, engine::DateTimeKind::Utc));
+    Engine().SetCalendarStart(
+        engine::DateTime(engine::DateTime::MaxValue.Ticks() - 10'000'000, engine::DateTimeKind::Utc));
     SendAway(3600);
     Step();
     EXPECT_EQ(engine::Clock::UtcNow(), engine::DateTime::MaxValue);

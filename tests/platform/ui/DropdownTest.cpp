@@ -25,9 +25,8 @@ public:
         MakeImage("Elsewhere", hud->transform(), 700, 100, 200, 200, true);
         auto& object = MakeImage("Quality", hud->transform(), 100, 1000, 400, 100)->sceneObject();
         dropdown = object.AddComponent<Dropdown>();
-        dropdown->SetCaptionText(MakeImage("Caption", object.transform(), 0, 0, 400, 100)
-                                     ->sceneObject()
-                                     .AddComponent<engine::Text>());
+        dropdown->SetCaptionText(
+            MakeImage("Caption", object.transform(), 0, 0, 400, 100)->sceneObject().AddComponent<engine::Text>());
         auto& templ = MakeImage("Template", object.transform(), 0, -300, 400, 300)->sceneObject();
         auto& item = MakeImage("Item", templ.transform(), 0, 200, 400, 100)->sceneObject();
         itemToggle = item.AddComponent<engine::Toggle>();

@@ -25,9 +25,8 @@ protected:
     InputField* MakeField(const std::string& name, engine::Transform& parent, float y) {
         auto& object = MakeImage(name, parent, 100, y, 400, 100)->sceneObject();
         auto* field = object.AddComponent<InputField>();
-        field->SetTextComponent(MakeImage(name + "Text", object.transform(), 0, 0, 400, 100)
-                                    ->sceneObject()
-                                    .AddComponent<engine::Text>());
+        field->SetTextComponent(
+            MakeImage(name + "Text", object.transform(), 0, 0, 400, 100)->sceneObject().AddComponent<engine::Text>());
         field->onValueChanged().Add([name](const std::string& text) { test::Calls().push_back(name + " " + text); });
         field->onEndEdit().Add([name](const std::string& text) { test::Calls().push_back(name + " end " + text); });
         return field;

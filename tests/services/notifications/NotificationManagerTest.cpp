@@ -19,9 +19,7 @@ public:
     PushEvent& AppLaunchFromPushDetected() override { return launch; }
     PushEvent& RuntimePushDetected() override { return runtime; }
     void Initialize() override { Record("initialize"); }
-    void Dispose() override {
-        Record("dispose, listeners " + std::to_string(launch.count() + runtime.count()));
-    }
+    void Dispose() override { Record("dispose, listeners " + std::to_string(launch.count() + runtime.count())); }
     void RegisterNotification(const NotificationInfo& info, const NotificationTimeInfo& timeInfo) override {
         Record("register '" + info.Title + "' x" + std::to_string(timeInfo.TimesToShowCount));
         registered.push_back(info);
@@ -87,7 +85,9 @@ protected:
         });
     }
 
-    static NotificationTimeInfo Soon() { return NotificationTimeInfo(engine::Clock::UtcNow().AddHours(1), 1, TimeSpan::Zero); }
+    static NotificationTimeInfo Soon() {
+        return NotificationTimeInfo(engine::Clock::UtcNow().AddHours(1), 1, TimeSpan::Zero);
+    }
 };
 
 TEST_F(NotificationManagerTest, CreationReportsEachPushEventOnceWithEmptyTexts) {
@@ -123,9 +123,7 @@ TEST_F(NotificationManagerTest, AnUnknownCategoryWarnsAndTheEmptyRecordIsStillPa
     auto* manager = Made<RecordingNotificationManager>({Category("daily", "First")});
     manager->sceneObject().SetActive(true);
     manager->RegisterNotification("monthly", Soon());
-    EXPECT_EQ(log.Count(engine::LogType::Warning,
-                        "Trying to find category: monthly that doesn't exist in config"),
-              1u);
+    EXPECT_EQ(log.Count(engine::LogType::Warning, "Trying to find category: monthly that doesn't exist in config"), 1u);
     ASSERT_EQ(manager->registrar->registered.size(), 1u);
     EXPECT_EQ(manager->registrar->registered.front(), NotificationInfo{});
 }
