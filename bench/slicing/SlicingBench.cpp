@@ -55,32 +55,21 @@ void RunCuts(benchmark::State& state, int triangles, Cut&& cut) {
     state.counters["allocs_per_cut"] = static_cast<double>(allocations) / static_cast<double>(cuts);
 }
 
-void BM_CutSphere(benchmark::State& state) {
+// Argument 1: 0 for the sphere, 1 for the blob.
+void BM_CutClosedMesh(benchmark::State& state) {
     engine::Reset();
     const auto triangles = static_cast<int>(state.range(0));
-    Ref<Mesh> mesh = test::Sphere("Sphere", triangles, true);
-    MeshSlicer slicer;
-    RunCuts(state, triangles,
-            [&](size_t i, MeshCut& result) { slicer.Cut(*mesh, Tilted(i, Vector3::zero()), result); });
-    engine::Reset();
-}
-BENCHMARK(BM_CutSphere)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
-
-void BM_CutBlob(benchmark::State& state) {
-    engine::Reset();
-    const auto triangles = static_cast<int>(state.range(0));
-    Ref<Mesh> mesh = test::Sphere("Blob", triangles);
     std::mt19937 random(7);
-    std::uniform_real_distribution<float> radius(0.5f, 1.5f);
-    std::vector<Vector3> vertices = mesh->vertices();
-    for (Vector3& v : vertices) v *= radius(random);
-    mesh->SetVertices(vertices);
+    Ref<Mesh> mesh = state.range(1) ? test::Blob("Blob", triangles, random) : test::Sphere("Sphere", triangles, true);
     MeshSlicer slicer;
     RunCuts(state, triangles,
             [&](size_t i, MeshCut& result) { slicer.Cut(*mesh, Tilted(i, Vector3::zero()), result); });
     engine::Reset();
 }
-BENCHMARK(BM_CutBlob)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CutClosedMesh)
+    ->ArgsProduct({{1000, 5000, 20000}, {0, 1}})
+    ->ArgNames({"triangles", "blob"})
+    ->Unit(benchmark::kMillisecond);
 
 // A body-sized capsule (a stretched sphere of 3k triangles, the low-poly enemies' size) on a chain of four bones
 // up its height, each bent 20 degrees: the cut bakes the pose, then cuts the bind-pose attributes.

@@ -124,6 +124,17 @@ Ref<Mesh> Sphere(const std::string& name, int triangles, bool uvSeam) {
     return Lathe(name, profile, segments, false, uvSeam);
 }
 
+Ref<Mesh> Blob(const std::string& name, int triangles, std::mt19937& random) {
+    Ref<Mesh> mesh = Sphere(name, triangles);
+    std::uniform_real_distribution<float> radius(0.5f, 1.5f);
+    std::vector<Vector3> vertices = mesh->vertices();
+    for (Vector3& v : vertices) v *= radius(random);
+    mesh->SetVertices(std::move(vertices));
+    mesh->RecalculateBounds();
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
 double Volume(const Mesh& mesh) {
     const auto& v = mesh.vertices();
     double sum = 0;

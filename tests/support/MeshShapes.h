@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,10 @@ engine::Ref<engine::Mesh> Lathe(const std::string& name, const std::vector<engin
                                 bool closedProfile, bool uvSeam = false);
 // A unit sphere of about `triangles` triangles.
 engine::Ref<engine::Mesh> Sphere(const std::string& name, int triangles, bool uvSeam = false);
+
+// A star-shaped blob: that sphere with each vertex pushed in or out at random (radius 0.5 to 1.5), closed and
+// mostly concave.
+engine::Ref<engine::Mesh> Blob(const std::string& name, int triangles, std::mt19937& random);
 
 // The signed volume of the tetrahedra from the origin to each triangle, summed in double: the volume of a closed mesh.
 double Volume(const engine::Mesh& mesh);

@@ -65,6 +65,7 @@ public:
     bool Cut(const Mesh& mesh, const Plane& plane, MeshCut& result);
     // Cuts the renderer's shared mesh where its current pose meets the plane (in the renderer's space); the parts
     // carry the bind-pose attributes, the bone weights and the bind poses, so each still skins with the same bones.
+    // It reads the bones' transforms, so it runs on the main thread; the mesh overload reads only the mesh.
     bool Cut(const SkinnedMeshRenderer& renderer, const Plane& plane, MeshCut& result);
 
 private:

@@ -458,26 +458,14 @@ TEST_F(MeshSlicerTest, InterpolatedBoneWeightsKeepTheFourStrongest) {
     }
 }
 
-// Star-shaped blobs (a sphere with every vertex pushed in or out at random): closed, often concave, and cut into
-// several loops by many planes.
-Ref<Mesh> Blob(std::mt19937& random, int triangles) {
-    Ref<Mesh> mesh = test::Sphere("Blob", triangles);
-    std::uniform_real_distribution<float> radius(0.5f, 1.5f);
-    std::vector<Vector3> vertices = mesh->vertices();
-    for (Vector3& v : vertices) v *= radius(random);
-    mesh->SetVertices(vertices);
-    mesh->RecalculateBounds();
-    mesh->RecalculateNormals();
-    return mesh;
-}
-
+// Star-shaped blobs are closed, often concave, and cut into several loops by many planes.
 TEST_F(MeshSlicerTest, RandomPlanesThroughRandomClosedMeshes) {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<float> unit(-1, 1);
     MeshCut again;
     int cuts = 0;
     for (int m = 0; m < 12; ++m) {
-        Ref<Mesh> mesh = Blob(random, 200 + 150 * m);
+        Ref<Mesh> mesh = test::Blob("Blob", 200 + 150 * m, random);
         for (int p = 0; p < 20; ++p) {
             SCOPED_TRACE("mesh " + std::to_string(m) + ", plane " + std::to_string(p));
             const Vector3 normal{unit(random), unit(random), unit(random)};
