@@ -1,6 +1,14 @@
 #include "platform/physics/ConfigurableJoint.h"
 
+#include <cmath>
+
+#include "platform/core/FieldErrors.h"
+
 namespace engine {
+
+namespace {
+constexpr const char* kDriveNames[5] = {"xDrive", "yDrive", "zDrive", "angularXDrive", "angularYZDrive"};
+}  // namespace
 
 void ConfigurableJoint::SetSecondaryAxis(const Vector3& axis) {
     secondaryAxis_ = axis;
@@ -14,7 +22,15 @@ void ConfigurableJoint::SetMotion(int index, ConfigurableJointMotion motion) {
 
 void ConfigurableJoint::SetDrive(int index, const JointDrive& drive) {
     drive_[index] = drive;
-    Changed();
+    KeepDriveValid(index);
+}
+
+void ConfigurableJoint::KeepDriveValid(int index) {
+    JointDrive& d = drive_[index];
+    std::string name = kDriveNames[index];
+    KeepFieldValid(*this, name + ".positionSpring", d.positionSpring, 0.0f, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, name + ".positionDamper", d.positionDamper, 0.0f, FieldRules::FiniteZeroOrMore);
+    KeepFieldValid(*this, name + ".maximumForce", d.maximumForce, JointDrive().maximumForce, FieldRules::ZeroOrMore);
 }
 
 void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
@@ -44,7 +60,24 @@ void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
 
 void ConfigurableJoint::SetTargetPosition(const Vector3& position) {
     targetPosition_ = position;
-    Changed();
+}
+
+void ConfigurableJoint::SetTargetRotation(const Quaternion& rotation) {
+    bool finite = std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+                  std::isfinite(rotation.w);
+    if (!finite) {
+        FieldErrors::Report(*this, "targetRotation", "a rotation with a non-finite component");
+        return;
+    }
+    targetRotation_ = rotation.normalized();
+}
+
+void ConfigurableJoint::AfterFieldsWritten() {
+    for (int i = 0; i < 5; ++i) KeepDriveValid(i);
+    Quaternion written = targetRotation_;
+    targetRotation_ = Quaternion::identity();
+    SetTargetRotation(written);
+    Joint::AfterFieldsWritten();
 }
 
 void ConfigurableJoint::VisitFields(FieldVisitor& visitor) {
@@ -67,6 +100,7 @@ void ConfigurableJoint::VisitFields(FieldVisitor& visitor) {
     visitor("angularXDrive", drive_[3]);
     visitor("angularYZDrive", drive_[4]);
     visitor("targetPosition", targetPosition_);
+    visitor("targetRotation", targetRotation_);
 }
 
 }  // namespace engine
