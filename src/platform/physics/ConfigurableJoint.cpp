@@ -1,6 +1,9 @@
 #include "platform/physics/ConfigurableJoint.h"
 
 #include <cmath>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "platform/core/FieldErrors.h"
 
@@ -25,12 +28,18 @@ void ConfigurableJoint::SetDrive(int index, const JointDrive& drive) {
     KeepDriveValid(index);
 }
 
+// Puppets set drives at every step: a sound value costs no text.
 void ConfigurableJoint::KeepDriveValid(int index) {
     JointDrive& d = drive_[index];
-    std::string name = kDriveNames[index];
-    KeepFieldValid(*this, name + ".positionSpring", d.positionSpring, 0.0f, FieldRules::FiniteZeroOrMore);
-    KeepFieldValid(*this, name + ".positionDamper", d.positionDamper, 0.0f, FieldRules::FiniteZeroOrMore);
-    KeepFieldValid(*this, name + ".maximumForce", d.maximumForce, JointDrive().maximumForce, FieldRules::ZeroOrMore);
+    auto keep = [&](const char* part, float& value, float fallback, auto rule) {
+        std::string problem = rule(value);
+        if (problem.empty()) return;
+        FieldErrors::Report(*this, fmt::format("{}.{}", kDriveNames[index], part), problem);
+        value = fallback;
+    };
+    keep("positionSpring", d.positionSpring, 0.0f, FieldRules::FiniteZeroOrMore);
+    keep("positionDamper", d.positionDamper, 0.0f, FieldRules::FiniteZeroOrMore);
+    keep("maximumForce", d.maximumForce, JointDrive().maximumForce, FieldRules::ZeroOrMore);
 }
 
 void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {

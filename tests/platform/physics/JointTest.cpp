@@ -224,8 +224,8 @@ TEST_F(JointTest, AConfigurableJointsAngularDrivesFollowATargetRotationSetEveryS
     Quaternion target = Quaternion::AngleAxis(30, Vector3::up()) * Quaternion::AngleAxis(-20, Vector3::right());
     joint.SetTargetRotation(target);
     Step(200);
-    EXPECT_LT(Quaternion::Angle(body->transform().rotation(),
-                                Quaternion::AngleAxis(30, Vector3::up()) * Quaternion::AngleAxis(-20, Vector3::forward())),
+    EXPECT_LT(Quaternion::Angle(body->transform().rotation(), Quaternion::AngleAxis(30, Vector3::up()) *
+                                                                  Quaternion::AngleAxis(-20, Vector3::forward())),
               1.5f);
 }
 

@@ -66,7 +66,8 @@ public:
         // target to this body's frame, in this body's frame.
         btVector3 ra = fa.getOrigin() - a.getCenterOfMassPosition();
         btVector3 rb = fa.getOrigin() - b.getCenterOfMassPosition();
-        btVector3 offset = fb.getBasis().transpose() * (fa.getOrigin() - fb.getOrigin()) - ToBt(joint_.targetPosition());
+        btVector3 offset =
+            fb.getBasis().transpose() * (fa.getOrigin() - fb.getOrigin()) - ToBt(joint_.targetPosition());
         btQuaternion target = fb.getRotation() * ToBt(joint_.targetRotation());
         btVector3 turn = fa.getBasis().transpose() * RotationVector(fa.getRotation() * target.inverse());
         int row = ownRows_;
@@ -105,8 +106,7 @@ public:
                 // Explicit, stable at this softness: the spring-damper's impulse from the speed the row has now.
                 float speed = linearA.dot(a.getLinearVelocity() - b.getLinearVelocity()) +
                               angularA.dot(a.getAngularVelocity()) + angularB.dot(b.getAngularVelocity());
-                float impulse =
-                    std::clamp(-dt * (d.positionSpring * error + d.positionDamper * speed), -bound, bound);
+                float impulse = std::clamp(-dt * (d.positionSpring * error + d.positionDamper * speed), -bound, bound);
                 info->m_constraintError[at] = 0;
                 info->cfm[at] = 0;
                 info->m_lowerLimit[at] = impulse;
