@@ -50,6 +50,7 @@ struct Muscle {
     Vector3 targetPositionOffset;
     Quaternion targetRotationOffset;
     Quaternion startRelativeRotation;
+    Quaternion jointFrame;  // the joint's frame in the body's space, in which its target rotation is given
     // This step's multipliers from the puppet's behaviours.
     float pinFactor = 1;
     float muscleFactor = 1;

@@ -114,6 +114,7 @@ void PuppetMaster::Prepare(int index) {
     const Rigidbody* connected = muscle.joint->connectedBody();
     Quaternion connectedRotation = connected ? connected->transform().rotation() : Quaternion::identity();
     muscle.startRelativeRotation = Quaternion::Inverse(connectedRotation) * own.rotation();
+    muscle.jointFrame = Joint::FrameRotation(muscle.joint->axis(), muscle.joint->secondaryAxis());
 }
 
 void PuppetMaster::FixedUpdate() {
@@ -148,9 +149,8 @@ void PuppetMaster::Drive(Muscle& muscle, float dt) {
     else if (const Rigidbody* other = joint.connectedBody())
         connected = other->transform().rotation();
     Quaternion relative = Quaternion::Inverse(connected) * TargetRotation(muscle);
-    Quaternion frame = Joint::FrameRotation(joint.axis(), joint.secondaryAxis());
-    joint.SetTargetRotation(Quaternion::Inverse(frame) * Quaternion::Inverse(muscle.startRelativeRotation) * relative *
-                            frame);
+    joint.SetTargetRotation(Quaternion::Inverse(muscle.jointFrame) * Quaternion::Inverse(muscle.startRelativeRotation) *
+                            relative * muscle.jointFrame);
 
     if (state_ != PuppetState::Alive) return;
     float pin = std::clamp(pinWeight_ * muscle.pinWeight * muscle.pinFactor, 0.0f, 1.0f);

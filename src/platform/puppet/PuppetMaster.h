@@ -16,8 +16,8 @@ class PuppetBehaviour;
 // target's world rotation when the joint connects to no muscle), with muscleSpring and muscleDamper times the muscle
 // weights; and the pin weight pulls the body to its target's position (a weight of 1 reaches it within the step).
 // Dead, the muscles go limp (deadMuscleWeight of their strength, no pins); frozen, the bodies are kinematic and
-// nothing is driven. The joints must be built where the bodies stand when the puppet starts, and the targets are
-// followed from the place they had relative to the bodies then.
+// nothing is driven. The joints must be built where the bodies stand when the puppet starts (their axes unchanged
+// from then on), and the targets are followed from the place they had relative to the bodies then.
 class PuppetMaster final : public Behaviour {
     ENGINE_TYPE(PuppetMaster, Behaviour)
 

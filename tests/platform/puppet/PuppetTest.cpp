@@ -42,6 +42,9 @@ protected:
             if (i > 0) {
                 leg.joint[i]->SetAnchor(Vector3(0, 0.25f, 0));
                 leg.joint[i]->SetConnectedBody(leg.body[i - 1]);
+                // Twist along the bone, as ragdolls are set up: the targets' turns go through the joint's frame.
+                leg.joint[i]->SetAxis(Vector3::up());
+                leg.joint[i]->SetSecondaryAxis(Vector3::forward());
                 leg.joint[i]->SetXMotion(ConfigurableJointMotion::Locked);
                 leg.joint[i]->SetYMotion(ConfigurableJointMotion::Locked);
                 leg.joint[i]->SetZMotion(ConfigurableJointMotion::Locked);
