@@ -6,7 +6,7 @@
 namespace engine {
 
 // Six degrees of freedom in the joint's frame (X = axis, Y = secondaryAxis), each locked, limited or free, with
-// drives: implicit springs that pull towards targetPosition and targetRotation with at most their maximumForce (a
+// drives: spring-dampers that pull towards targetPosition and targetRotation with at most their maximumForce (a
 // torque for the angular ones). Drives and targets are read by every step, so setting them (every step, as a puppet
 // does) never rebuilds the joint.
 class ConfigurableJoint final : public Joint {

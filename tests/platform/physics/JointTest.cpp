@@ -331,6 +331,29 @@ TEST_F(JointTest, ARopeLengthenedEveryStepKeepsItsLockedAxesAndReachesTheLength)
     EXPECT_NEAR(balloon.transform().position().y, 10 + length, 0.02f);
 }
 
+// An anchor moved at run time: with the automatic connected anchor the far end moves with it to where the new anchor
+// stands, so nothing is pulled; with an authored one, the body is pulled until the two meet.
+TEST_F(JointTest, AnAnchorMovedAtRunTimeTakesTheAutomaticConnectedAnchorAlong) {
+    auto& ball = Sphere("ball", {0, 5, 0});
+    Rigidbody& body = Body(ball);
+    auto* joint = ball.sceneObject().AddComponent<ConfigurableJoint>();
+    using Setter = void (ConfigurableJoint::*)(ConfigurableJointMotion);
+    for (Setter set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetYMotion, &ConfigurableJoint::SetZMotion})
+        (joint->*set)(ConfigurableJointMotion::Locked);
+    Step(5);
+    joint->SetAnchor(Vector3(0, 1, 0));
+    EXPECT_NEAR(Vector3::Distance(joint->connectedAnchor(), Vector3(0, 6, 0)), 0, 1e-4f);
+    Step(20);
+    EXPECT_NEAR(body.transform().position().y, 5, 0.01f);
+
+    joint->SetAutoConfigureConnectedAnchor(false);
+    Step();
+    joint->SetAnchor(Vector3(0, 1.5f, 0));  // the connected anchor stays at 6: the ball hangs half a metre lower
+    EXPECT_NEAR(joint->connectedAnchor().y, 6, 1e-4f);
+    Step(20);
+    EXPECT_NEAR(body.transform().position().y, 4.5f, 0.01f);
+}
+
 // Toggling a collider of the body rebuilds its shape and moves its centre of mass; the hinge keeps its zero, so the
 // bar stays at its limit however often that happens.
 TEST_F(JointTest, AHingeLimitHoldsAcrossRebuildsOfTheBodysShape) {

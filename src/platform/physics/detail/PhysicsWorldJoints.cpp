@@ -31,11 +31,12 @@ btVector3 RotationVector(const btQuaternion& rotation) {
     return v * (2 * std::atan2(sinHalf, q.getW()) / sinHalf);
 }
 
-// Bullet's 6-dof constraint with the joint's drives as more rows of the same solve. Each row is an implicit
-// spring-damper along one axis (a soft constraint: a target speed and a compliance) whose impulse is bounded by the
-// drive's maximum force, so a stiff drive stays stable at any step, holds a load with exactly its stiffness (it is
-// solved together with gravity and the joint's locks) and never pushes harder than allowed. Bullet's own springs
-// have no force bound and spring each Euler angle apart.
+// Bullet's 6-dof constraint with the joint's drives as more rows of the same solve. Each row is a spring-damper along
+// one axis whose impulse is bounded by the drive's maximum force: implicit (a soft constraint: a target speed and a
+// compliance) where it is stiff against the bodies it moves, so it stays stable at any step; explicit where it is
+// soft, the only regime in which Bullet's iterations would not converge on a soft row. Solved together with gravity
+// and the joint's locks, it holds a load with exactly its stiffness and never pushes harder than allowed. Bullet's
+// own springs have no force bound and spring each Euler angle apart.
 class DrivenConstraint final : public btGeneric6DofSpring2Constraint {
 public:
     DrivenConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB,
