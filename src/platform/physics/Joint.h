@@ -30,6 +30,8 @@ public:
     // With autoConfigureConnectedAnchor the connected anchor moves with it to where the new anchor stands.
     void SetAnchor(const Vector3& anchor);
     const Vector3& connectedAnchor() const { return connectedAnchor_; }
+    // In the connected body's space (the world's without one). With autoConfigureConnectedAnchor a built joint takes
+    // it from the anchor again, so a rope sets it with that off.
     void SetConnectedAnchor(const Vector3& anchor);
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool automatic);

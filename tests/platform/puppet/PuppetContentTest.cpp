@@ -1,6 +1,6 @@
 // A puppet as content authors it: the muscles name joints and targets inside the template, and a copy drives its own.
-#include "platform/content/ContentTestTypes.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/content/ContentTestTypes.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/puppet/BehaviourPuppet.h"
