@@ -18,8 +18,8 @@
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/puppet/BehaviourFall.h"
-#include "platform/puppet/BehaviourPuppet.h"
+#include "platform/puppet/FallBehaviour.h"
+#include "platform/puppet/PuppetBehaviour.h"
 #include "platform/puppet/PuppetMaster.h"
 #include "support/AllocationCounter.h"
 
@@ -84,8 +84,8 @@ std::vector<Ref<PuppetMaster>> BuildPuppets(int count) {
         master->SetMuscleDamper(20);
         master->SetTargetRoot(&root->transform());
         master->SetMuscles(std::move(muscles));
-        puppet->AddComponent<BehaviourPuppet>()->SetPuppetMaster(master);
-        puppet->AddComponent<BehaviourFall>()->SetPuppetMaster(master);
+        puppet->AddComponent<PuppetBehaviour>()->SetPuppetMaster(master);
+        puppet->AddComponent<FallBehaviour>()->SetPuppetMaster(master);
         masters.emplace_back(master);
     }
     return masters;

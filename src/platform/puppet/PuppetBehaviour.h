@@ -1,38 +1,62 @@
 #pragma once
 
-#include "platform/core/Behaviour.h"
-#include "platform/core/Ref.h"
+#include <vector>
+
+#include "platform/core/Fields.h"
+#include "platform/events/Event.h"
+#include "platform/puppet/PuppetBehaviourBase.h"
 
 namespace engine {
 
-class PuppetMaster;
+enum class PuppetBehaviourState { Puppet = 0, Unpinned = 1, GetUp = 2 };
 
-// A behaviour of a puppet: while enabled, its puppet master calls it at every physics step before driving the
-// muscles, and it scales the muscles' pins and strength for that step (Muscle::pinFactor, muscleFactor).
-class PuppetBehaviour : public Behaviour {
-    ENGINE_TYPE(PuppetBehaviour, Behaviour)
+template <>
+struct EnumNames<PuppetBehaviourState> {
+    static constexpr EnumValue values[] = {{"Puppet", 0}, {"Unpinned", 1}, {"GetUp", 2}};
+};
+
+// Keeps the puppet standing and lets it be knocked over. Puppet: the muscles are pinned; a hit unpins its muscle by
+// the hit's amount, which comes back at regainPinSpeed per second; a muscle farther than balanceDistance from its
+// target (while the puppet is alive) loses the balance. Unpinned: no pins and unpinnedMuscleWeight of the strength;
+// after getUpDelay seconds of it with the puppet alive it gets up: the targets' root moves over the body where it
+// lies, and the pins come back from nothing at regainPinSpeed; all back, it is a puppet again.
+// Every change into Unpinned raises onLoseBalance.
+class PuppetBehaviour final : public PuppetBehaviourBase {
+    ENGINE_TYPE(PuppetBehaviour, PuppetBehaviourBase)
 
 public:
-    PuppetMaster* puppetMaster() const { return puppetMaster_.Get(); }
-    void SetPuppetMaster(PuppetMaster* master);
+    PuppetBehaviour() = default;
 
-    // A muscle of the puppet was hit and is to be unpinned by `unpin` (0 to 1).
-    virtual void OnMuscleHit(int /*muscleIndex*/, float /*unpin*/) {}
+    PuppetBehaviourState state() const { return state_; }
+    void SetState(PuppetBehaviourState state);
+    float getUpDelay() const { return getUpDelay_; }
+    void SetGetUpDelay(float seconds);
+    float balanceDistance() const { return balanceDistance_; }
+    void SetBalanceDistance(float distance);
+    float regainPinSpeed() const { return regainPinSpeed_; }
+    void SetRegainPinSpeed(float speed);
+    // How much of its pin a muscle has now (0 to 1).
+    float PinOf(int muscleIndex) const;
+    Event<>& onLoseBalance() { return onLoseBalance_; }
 
+    void OnMuscleHit(int muscleIndex, float unpin) override;
     void VisitFields(FieldVisitor& visitor) override;
 
 protected:
-    PuppetBehaviour() = default;
-    friend class PuppetMaster;
-    virtual void PuppetStep(PuppetMaster& master, float dt) = 0;
-
-    // Checked once set up, so code may give the master after adding the component.
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void PuppetStep(PuppetMaster& master, float dt) override;
+    void AfterFieldsWritten() override;
 
 private:
-    Ref<PuppetMaster> puppetMaster_;
+    void GetUp(PuppetMaster& master);
+
+    PuppetBehaviourState state_ = PuppetBehaviourState::Puppet;
+    float balanceDistance_ = 1;
+    float unpinnedMuscleWeight_ = 0.3f;
+    float regainPinSpeed_ = 1;
+    float getUpDelay_ = 2;
+    std::vector<float> pins_;  // by muscle index
+    float unpinnedTime_ = 0;
+    Event<> onLoseBalance_;
 };
 
 }  // namespace engine

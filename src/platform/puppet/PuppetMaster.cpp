@@ -10,7 +10,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/puppet/PuppetBehaviour.h"
+#include "platform/puppet/PuppetBehaviourBase.h"
 
 namespace engine {
 
@@ -125,8 +125,8 @@ void PuppetMaster::FixedUpdate() {
     for (Muscle& muscle : muscles_) muscle.pinFactor = muscle.muscleFactor = 1;
     // A behaviour may switch itself or another off while it steps.
     stepping_.assign(behaviours_.begin(), behaviours_.end());
-    for (const Ref<PuppetBehaviour>& behaviour : stepping_)
-        if (PuppetBehaviour* b = behaviour.Get(); b && b->isActiveAndEnabled()) b->PuppetStep(*this, dt);
+    for (const Ref<PuppetBehaviourBase>& behaviour : stepping_)
+        if (PuppetBehaviourBase* b = behaviour.Get(); b && b->isActiveAndEnabled()) b->PuppetStep(*this, dt);
     for (Muscle& muscle : muscles_)
         if (muscle.inPuppet) Drive(muscle, dt);
 }
@@ -159,7 +159,7 @@ void PuppetMaster::Drive(Muscle& muscle, float dt) {
     body.AddForce(toTarget * pin, ForceMode::VelocityChange);
 }
 
-bool PuppetMaster::RemoveMuscleRecursive(const ConfigurableJoint* joint, MuscleRemoveMode mode, bool attachTarget) {
+bool PuppetMaster::RemoveMuscleWithChildren(const ConfigurableJoint* joint, MuscleRemoveMode mode, bool attachTarget) {
     int index = GetMuscleIndex(joint);
     if (index < 0 || !muscles_[index].inPuppet) return false;
     TakeOut(index, onMuscleRemoved_, mode, attachTarget);
@@ -210,8 +210,9 @@ void PuppetMaster::Hit(int muscleIndex, float unpin, const Vector3& force, const
     Muscle& muscle = muscles_[muscleIndex];
     if (muscle.inPuppet) {
         stepping_.assign(behaviours_.begin(), behaviours_.end());
-        for (const Ref<PuppetBehaviour>& behaviour : stepping_)
-            if (PuppetBehaviour* b = behaviour.Get(); b && b->isActiveAndEnabled()) b->OnMuscleHit(muscleIndex, unpin);
+        for (const Ref<PuppetBehaviourBase>& behaviour : stepping_)
+            if (PuppetBehaviourBase* b = behaviour.Get(); b && b->isActiveAndEnabled())
+                b->OnMuscleHit(muscleIndex, unpin);
     }
     if (Rigidbody* body = muscle.rigidbody.Get()) body->AddForceAtPosition(force, position);
 }
@@ -228,12 +229,12 @@ void PuppetMaster::SetKinematic(bool kinematic) {
     }
 }
 
-void PuppetMaster::AddBehaviour(PuppetBehaviour& behaviour) {
+void PuppetMaster::AddBehaviour(PuppetBehaviourBase& behaviour) {
     behaviours_.emplace_back(&behaviour);
 }
 
-void PuppetMaster::RemoveBehaviour(PuppetBehaviour& behaviour) {
-    std::erase_if(behaviours_, [&](const Ref<PuppetBehaviour>& b) { return !b || b.Get() == &behaviour; });
+void PuppetMaster::RemoveBehaviour(PuppetBehaviourBase& behaviour) {
+    std::erase_if(behaviours_, [&](const Ref<PuppetBehaviourBase>& b) { return !b || b.Get() == &behaviour; });
 }
 
 void PuppetMaster::AfterFieldsWritten() {

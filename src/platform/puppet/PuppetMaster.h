@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class PuppetBehaviour;
+class PuppetBehaviourBase;
 
 // A ragdoll driven by muscles. At every physics step, while alive, each muscle's joint drives its body's rotation
 // relative to the connected body to the one its target has relative to the connected muscle's target (to the
@@ -52,11 +52,11 @@ public:
     // as the mode says, and raises onMuscleRemoved for each, parent first. With attachTarget each target moves under
     // its muscle's body and follows it from then on, out of reach of its animation. False when no muscle of the puppet
     // has the joint.
-    bool RemoveMuscleRecursive(const ConfigurableJoint* joint, MuscleRemoveMode mode, bool attachTarget);
+    bool RemoveMuscleWithChildren(const ConfigurableJoint* joint, MuscleRemoveMode mode, bool attachTarget);
     // A hit on a muscle's body: the behaviours unpin it by `unpin`, and the force is applied at the position.
     void Hit(int muscleIndex, float unpin, const Vector3& force, const Vector3& position);
 
-    // A muscle taken out by RemoveMuscleRecursive; one that lost its joint or body (a broken joint), with its
+    // A muscle taken out by RemoveMuscleWithChildren; one that lost its joint or body (a broken joint), with its
     // children.
     Event<const Muscle&>& onMuscleRemoved() { return onMuscleRemoved_; }
     Event<const Muscle&>& onMuscleDisconnected() { return onMuscleDisconnected_; }
@@ -70,9 +70,9 @@ protected:
     void AfterFieldsWritten() override;
 
 private:
-    friend class PuppetBehaviour;
-    void AddBehaviour(PuppetBehaviour& behaviour);
-    void RemoveBehaviour(PuppetBehaviour& behaviour);
+    friend class PuppetBehaviourBase;
+    void AddBehaviour(PuppetBehaviourBase& behaviour);
+    void RemoveBehaviour(PuppetBehaviourBase& behaviour);
     void StartMuscles();
     void Prepare(int index);
     void Drive(Muscle& muscle, float dt);
@@ -91,8 +91,8 @@ private:
     float muscleDamper_ = 0;
     float deadMuscleWeight_ = 0.01f;
     Ref<Transform> targetRoot_;
-    std::vector<Ref<PuppetBehaviour>> behaviours_;
-    std::vector<Ref<PuppetBehaviour>> stepping_;  // kept, so a step allocates nothing
+    std::vector<Ref<PuppetBehaviourBase>> behaviours_;
+    std::vector<Ref<PuppetBehaviourBase>> stepping_;  // kept, so a step allocates nothing
     std::vector<int> branch_;
     Event<const Muscle&> onMuscleRemoved_;
     Event<const Muscle&> onMuscleDisconnected_;

@@ -3,8 +3,8 @@
 #include "platform/content/ContentTestTypes.h"
 #include "platform/core/Objects.h"
 #include "platform/physics/ConfigurableJoint.h"
-#include "platform/puppet/BehaviourPuppet.h"
 #include "platform/puppet/MuscleCollisionBroadcaster.h"
+#include "platform/puppet/PuppetBehaviour.h"
 #include "platform/puppet/PuppetMaster.h"
 
 namespace contenttest {
@@ -26,7 +26,7 @@ TEST_F(PuppetContentTest, ACopyOfAPuppetTemplateDrivesItsOwnMuscles) {
                      "pinWeight": 0.5},
                     {"target": "Animated"}
                 ]}},
-            {"type": "BehaviourPuppet", "fields": {"puppetMaster": ":PuppetMaster", "getUpDelay": 3}}
+            {"type": "PuppetBehaviour", "fields": {"puppetMaster": ":PuppetMaster", "getUpDelay": 3}}
         ],
         "children": [
             {"name": "Pelvis", "components": [
@@ -65,13 +65,13 @@ TEST_F(PuppetContentTest, ACopyOfAPuppetTemplateDrivesItsOwnMuscles) {
     EXPECT_EQ(muscles[1].pinWeight, 0.5f);
     EXPECT_EQ(muscles[1].parent, 0);
     EXPECT_FALSE(muscles[2].inPuppet);
-    EXPECT_EQ(copy->GetComponent<BehaviourPuppet>()->getUpDelay(), 3);
+    EXPECT_EQ(copy->GetComponent<PuppetBehaviour>()->getUpDelay(), 3);
 
     Step(30);
     EXPECT_NEAR(thigh->position().x, 3, 0.02f);  // held where the copy's targets stand
     EXPECT_NEAR(thigh->position().y, 1.65f, 0.02f);
     thigh->sceneObject().GetComponent<MuscleCollisionBroadcaster>()->Hit(0.5f, Vector3::zero(), Vector3::zero());
-    EXPECT_NEAR(copy->GetComponent<BehaviourPuppet>()->PinOf(1), 0.5f, 1e-6f);
+    EXPECT_NEAR(copy->GetComponent<PuppetBehaviour>()->PinOf(1), 0.5f, 1e-6f);
 }
 
 }  // namespace

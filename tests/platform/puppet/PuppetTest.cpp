@@ -6,9 +6,9 @@
 #include "platform/core/Objects.h"
 #include "platform/physics/ConfigurableJoint.h"
 #include "platform/physics/PhysicsTestSupport.h"
-#include "platform/puppet/BehaviourFall.h"
-#include "platform/puppet/BehaviourPuppet.h"
+#include "platform/puppet/FallBehaviour.h"
 #include "platform/puppet/MuscleCollisionBroadcaster.h"
+#include "platform/puppet/PuppetBehaviour.h"
 #include "platform/puppet/PuppetMaster.h"
 
 namespace test {
@@ -143,7 +143,7 @@ TEST_F(PuppetTest, RemovingAMuscleTakesItsChildrenAndCutsJointsByMode) {
         leg.master->onMuscleRemoved().Add([&](const Muscle& m) { removed.push_back(&m); });
         Step(10);
         Ref<ConfigurableJoint> thighJoint(leg.joint[1]), shinJoint(leg.joint[2]);
-        EXPECT_TRUE(leg.master->RemoveMuscleRecursive(leg.joint[1], c.mode, true));
+        EXPECT_TRUE(leg.master->RemoveMuscleWithChildren(leg.joint[1], c.mode, true));
         EXPECT_EQ(Names(removed), (std::vector<std::string>{"thigh", "shin"}));  // parent first
         EXPECT_FALSE(leg.master->muscles()[1].inPuppet);
         EXPECT_FALSE(leg.master->muscles()[2].inPuppet);
@@ -159,8 +159,8 @@ TEST_F(PuppetTest, RemovingAMuscleTakesItsChildrenAndCutsJointsByMode) {
             EXPECT_LT(leg.body[1]->transform().position().y, 1.2f);  // the leg fell off
         }
         // Nothing more to remove: the muscles have left.
-        EXPECT_FALSE(leg.master->RemoveMuscleRecursive(leg.joint[2], c.mode, false));
-        EXPECT_FALSE(leg.master->RemoveMuscleRecursive(nullptr, c.mode, false));
+        EXPECT_FALSE(leg.master->RemoveMuscleWithChildren(leg.joint[2], c.mode, false));
+        EXPECT_FALSE(leg.master->RemoveMuscleWithChildren(nullptr, c.mode, false));
         EXPECT_EQ(removed.size(), 2u);
         FreshEngine().SetFrameDelta(0.02);
     }
@@ -204,7 +204,7 @@ TEST_F(PuppetTest, AMuscleWithoutJointBodyOrTargetIsAnErrorAndLeftOut) {
 
 TEST_F(PuppetTest, AHitUnpinsItsMuscleAndPushesIt) {
     Leg leg = MakeLeg();
-    auto* puppet = Object("behaviours").AddComponent<BehaviourPuppet>();
+    auto* puppet = Object("behaviours").AddComponent<PuppetBehaviour>();
     puppet->SetPuppetMaster(leg.master);
     puppet->SetRegainPinSpeed(0.5f);
     auto* broadcaster = leg.body[2]->sceneObject().AddComponent<MuscleCollisionBroadcaster>();
@@ -217,7 +217,7 @@ TEST_F(PuppetTest, AHitUnpinsItsMuscleAndPushesIt) {
     EXPECT_GT(leg.body[2]->velocity().z, 1);
     Step(49);  // one second: half the pin back
     EXPECT_NEAR(puppet->PinOf(2), 0.7f, 0.01f);
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::Puppet);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::Puppet);
 
     ExpectErrors();
     leg.master->Hit(7, 1, Vector3::zero(), Vector3::zero());
@@ -228,9 +228,9 @@ TEST_F(PuppetTest, AHitUnpinsItsMuscleAndPushesIt) {
 // then stands up where it lies and is a puppet again once its pins are back.
 TEST_F(PuppetTest, APuppetLosesItsBalanceAndGetsUpWhereItLies) {
     Leg leg = MakeLeg();
-    auto* puppet = Object("behaviours").AddComponent<BehaviourPuppet>();
+    auto* puppet = Object("behaviours").AddComponent<PuppetBehaviour>();
     puppet->SetPuppetMaster(leg.master);
-    puppet->SetKnockOutDistance(0.3f);
+    puppet->SetBalanceDistance(0.3f);
     puppet->SetGetUpDelay(1);
     puppet->SetRegainPinSpeed(0.25f);
     int losses = 0;
@@ -246,37 +246,37 @@ TEST_F(PuppetTest, APuppetLosesItsBalanceAndGetsUpWhereItLies) {
     }
     Step(20);
     EXPECT_EQ(losses, 1);
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::Unpinned);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::Unpinned);
     Step(100);  // dead: the delay waits
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::Unpinned);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::Unpinned);
     EXPECT_LT(leg.body[0]->transform().position().y, 1);  // lying
 
     leg.master->SetState(PuppetState::Alive);
     Step(49);
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::Unpinned);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::Unpinned);
     Step(1);
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::GetUp);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::GetUp);
     // The animation stands over the pelvis where it lay.
     EXPECT_NEAR(leg.target[0]->position().x, leg.body[0]->transform().position().x, 0.1f);
     EXPECT_GT(leg.target[0]->position().x, 1);
     EXPECT_NEAR(leg.target[0]->position().y, 2, 1e-4f);
     Step(199);  // four seconds to regain the pins
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::GetUp);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::GetUp);
     Step(1);
-    EXPECT_EQ(puppet->state(), BehaviourPuppetState::Puppet);
+    EXPECT_EQ(puppet->state(), PuppetBehaviourState::Puppet);
     Step(50);
     EXPECT_NEAR(Vector3::Distance(leg.body[0]->transform().position(), leg.target[0]->position()), 0, 0.05f);
     EXPECT_EQ(losses, 1);
 
     // Unpinned from code loses the balance too, once.
-    puppet->SetState(BehaviourPuppetState::Unpinned);
-    puppet->SetState(BehaviourPuppetState::Unpinned);
+    puppet->SetState(PuppetBehaviourState::Unpinned);
+    puppet->SetState(PuppetBehaviourState::Unpinned);
     EXPECT_EQ(losses, 2);
 }
 
 TEST_F(PuppetTest, AFallingPuppetIsNotHeldUpByItsPins) {
     Leg leg = MakeLeg(Vector3(0, 5, 0));
-    auto* fall = Object("behaviours").AddComponent<BehaviourFall>();
+    auto* fall = Object("behaviours").AddComponent<FallBehaviour>();
     fall->SetPuppetMaster(leg.master);
     fall->SetGroundDistance(2);
     Box("ground", Vector3(0, 2, 0), Vector3(4, 1, 4));  // top at 2.5: 2.5 m below the pelvis
@@ -294,7 +294,7 @@ TEST_F(PuppetTest, AFallingPuppetIsNotHeldUpByItsPins) {
     // Switched off (as a disposed controller does), it lets the pins hold the body up again.
     fall->SetEnabled(false);
     Leg high = MakeLeg(Vector3(10, 5, 0));
-    auto* other = Object("other").AddComponent<BehaviourFall>();
+    auto* other = Object("other").AddComponent<FallBehaviour>();
     other->SetPuppetMaster(high.master);
     other->SetEnabled(false);
     Step(20);

@@ -1,4 +1,4 @@
-#include "platform/puppet/BehaviourFall.h"
+#include "platform/puppet/FallBehaviour.h"
 
 #include "platform/core/FieldErrors.h"
 #include "platform/physics/Physics.h"
@@ -6,11 +6,11 @@
 
 namespace engine {
 
-void BehaviourFall::SetGroundDistance(float distance) {
+void FallBehaviour::SetGroundDistance(float distance) {
     if (AcceptsField(*this, "groundDistance", distance, FieldRules::FinitePositive)) groundDistance_ = distance;
 }
 
-void BehaviourFall::PuppetStep(PuppetMaster& master, float /*dt*/) {
+void FallBehaviour::PuppetStep(PuppetMaster& master, float /*dt*/) {
     falling_ = false;
     for (const Muscle& muscle : master.muscles()) {
         if (!muscle.inPuppet || muscle.parent >= 0) continue;
@@ -21,7 +21,7 @@ void BehaviourFall::PuppetStep(PuppetMaster& master, float /*dt*/) {
     for (Muscle& muscle : master.muscles()) muscle.pinFactor = 0;
 }
 
-bool BehaviourFall::GroundBelow(const PuppetMaster& master, const Vector3& from) {
+bool FallBehaviour::GroundBelow(const PuppetMaster& master, const Vector3& from) {
     int count = Physics::RaycastNonAlloc(Ray(from, Vector3::down()), hits_, groundDistance_, groundLayers_,
                                          QueryTriggerInteraction::Ignore);
     for (int i = 0; i < count; ++i) {
@@ -33,13 +33,13 @@ bool BehaviourFall::GroundBelow(const PuppetMaster& master, const Vector3& from)
     return false;
 }
 
-void BehaviourFall::AfterFieldsWritten() {
-    PuppetBehaviour::AfterFieldsWritten();
+void FallBehaviour::AfterFieldsWritten() {
+    PuppetBehaviourBase::AfterFieldsWritten();
     KeepFieldValid(*this, "groundDistance", groundDistance_, 1.5f, FieldRules::FinitePositive);
 }
 
-void BehaviourFall::VisitFields(FieldVisitor& visitor) {
-    PuppetBehaviour::VisitFields(visitor);
+void FallBehaviour::VisitFields(FieldVisitor& visitor) {
+    PuppetBehaviourBase::VisitFields(visitor);
     visitor("groundDistance", groundDistance_);
     visitor("groundLayers", groundLayers_);
 }

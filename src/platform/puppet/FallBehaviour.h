@@ -3,18 +3,18 @@
 #include <array>
 
 #include "platform/physics/RaycastHit.h"
-#include "platform/puppet/PuppetBehaviour.h"
+#include "platform/puppet/PuppetBehaviourBase.h"
 
 namespace engine {
 
 // Lets a puppet fall freely: while no ground (a collider on groundLayers that is not one of the puppet's own bodies)
 // lies within groundDistance below its root muscle, the muscles are not pinned, so the animation does not hold the
 // body up in the air; the muscles still hold its pose.
-class BehaviourFall final : public PuppetBehaviour {
-    ENGINE_TYPE(BehaviourFall, PuppetBehaviour)
+class FallBehaviour final : public PuppetBehaviourBase {
+    ENGINE_TYPE(FallBehaviour, PuppetBehaviourBase)
 
 public:
-    BehaviourFall() = default;
+    FallBehaviour() = default;
 
     bool isFalling() const { return falling_; }
     float groundDistance() const { return groundDistance_; }
