@@ -26,6 +26,12 @@ protected:
         UseSaveDirectoryAndResources();
     }
 
+    // A first run again: no save files at all.
+    void FreshStart() {
+        Restart();
+        directory_.Remove();
+    }
+
     engine::MemoryResources& resources() { return *resources_; }
 
 private:

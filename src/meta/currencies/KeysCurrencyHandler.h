@@ -9,7 +9,7 @@ class KeysCurrencyHandler : public CurrencyHandler<KeysCurrencyHandler> {
     ENGINE_TYPE(KeysCurrencyHandler, CurrencyHandler<KeysCurrencyHandler>)
 
 public:
-    std::string SaveKey() const override { return "keys_currency"; }
+    std::string SaveKey() const override;
 };
 
 }  // namespace game

@@ -12,10 +12,10 @@ class MainCurrencyRewardSO : public CurrencyRewardSO<MainMoneyHandler> {
 public:
     bool CanCollect() const override { return true; }
     float RewardWeight() const override { return 0; }
-    std::string RewardType() const override { return std::string(RewardTypes::CurrencyMain); }
-    std::string Text() const override { return std::to_string(AmountToAdd()); }
-    Ref<MainMoneyHandler> Handler() const override { return MainMoneyHandler::Instance(); }
-    std::string ToString() const override { return std::to_string(amountToAdd); }
+    std::string RewardType() const override;
+    std::string Text() const override;
+    Ref<MainMoneyHandler> Handler() const override;
+    std::string ToString() const override;
 };
 
 }  // namespace game

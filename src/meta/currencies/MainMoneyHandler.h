@@ -9,7 +9,7 @@ class MainMoneyHandler : public CurrencyHandler<MainMoneyHandler> {
     ENGINE_TYPE(MainMoneyHandler, CurrencyHandler<MainMoneyHandler>)
 
 public:
-    std::string SaveKey() const override { return "CURRENCY_MAIN"; }
+    std::string SaveKey() const override;
 };
 
 }  // namespace game

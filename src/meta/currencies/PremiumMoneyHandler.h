@@ -9,7 +9,7 @@ class PremiumMoneyHandler : public CurrencyHandler<PremiumMoneyHandler> {
     ENGINE_TYPE(PremiumMoneyHandler, CurrencyHandler<PremiumMoneyHandler>)
 
 public:
-    std::string SaveKey() const override { return "CURRENCY_PREMIUM"; }
+    std::string SaveKey() const override;
 };
 
 }  // namespace game
