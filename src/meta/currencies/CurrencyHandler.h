@@ -1,8 +1,6 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -10,6 +8,7 @@
 #include "meta/currencies/CurrencyUpdateData.h"
 #include "meta/resources/ResourceHandler.h"
 #include "meta/resources/RewardSO.h"
+#include "meta/resources/SaturatingSum.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace game {
@@ -79,9 +78,7 @@ public:
 private:
     void ChangeBalance(int64_t change) {
         const int oldBalance = _balance;
-        const int64_t sum = static_cast<int64_t>(oldBalance) + change;
-        _balance = static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()));
+        _balance = SaturatingSum(oldBalance, change);
         if (_canRefreshBalance && !UpdateBalance.empty()) UpdateBalance.Invoke(CurrencyUpdateData(_balance, oldBalance));
         engine::SaveFiles::Save<int>(SaveKey(), _balance, SaveFilePath);
     }

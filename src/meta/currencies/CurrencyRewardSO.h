@@ -1,12 +1,11 @@
 #pragma once
 
 #include "meta/currencies/IHasAmount.h"
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "meta/resources/CustomizableRewardSO.h"
 #include "meta/resources/RewardTypes.h"
+#include "meta/resources/SaturatingSum.h"
 
 namespace game {
 
@@ -25,9 +24,7 @@ public:
     }
     // With a multiplier of 1 the reward then adds exactly newValue.
     void SetAmount(int newValue) {
-        AdditionalAmount = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(newValue) - amountToAdd,
-                                                                std::numeric_limits<int>::min(),
-                                                                std::numeric_limits<int>::max()));
+        AdditionalAmount = SaturatingSum(newValue, -static_cast<int64_t>(amountToAdd));
     }
 
     void VisitFields(FieldVisitor& v) override {

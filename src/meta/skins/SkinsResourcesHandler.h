@@ -1,8 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "framework/core/utils/ListUtills.h"
 #include "meta/resources/ResourceHandler.h"
 #include "meta/resources/RewardSO.h"
+#include "meta/resources/SaturatingSum.h"
 #include "meta/skins/ISkinReward.h"
 #include "meta/skins/SkinUnlockEvent.h"
 #include "meta/skins/SkinUnlockTypes.h"
@@ -279,7 +278,7 @@ private:
         bool found = false;
         for (SkinProgressInfo& entry : entries) {
             if (entry.Type != value.Progress.Type) continue;
-            entry.Value = SaturatingAdd(entry.Value, value.Progress.Value);
+            entry.Value = SaturatingSum(entry.Value, value.Progress.Value);
             found = true;
         }
         if (!found) entries.push_back(value.Progress);
@@ -304,12 +303,6 @@ private:
     bool IsDefaultId(const std::string& id) const {
         return std::any_of(_defaultSkins.begin(), _defaultSkins.end(),
                            [&](const Ref<RewardSO>& r) { return r && r->Id() == id; });
-    }
-
-    static int SaturatingAdd(int a, int b) {
-        const int64_t sum = static_cast<int64_t>(a) + b;
-        return static_cast<int>(
-            std::clamp<int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     }
 
     Ref<ISkinReward> _lastUsedSkin;
