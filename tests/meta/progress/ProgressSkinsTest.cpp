@@ -10,7 +10,7 @@
 #include "meta/progress/AnimatedSkinProgressControlElement.h"
 #include "meta/progress/ProgressSkinScreen.h"
 #include "meta/progress/ProgressSkinSeams.h"
-#include "meta/skins/WeaponSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinReward.h"
 #include "platform/content/FileResources.h"
 
 namespace game {
@@ -162,6 +162,24 @@ TEST_F(ProgressSkinsTest, WithoutAProgressSkinTheBarShowsEmptyAndNothingWaits) {
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(controller->IsTargetCompleted());
     EXPECT_TRUE(controller->_emptyRewardSwitcher.enabledObjects[0]->activeSelf());
+}
+
+TEST_F(ProgressSkinsTest, ABarWithoutSettingsDoesNothingAndAConditionOfZeroReadsFull) {
+    ExpectErrors();
+    Ref<WeaponSkinReward> odd = DataAsset::Create<WeaponSkinReward>();
+    odd->_skin.SkinId = "odd";
+    odd->_skinGetInfos = {{SkinGetType::PercentProgress, 0}};
+    ShowBar(odd);
+    EXPECT_TRUE(controller->IsCompleted()) << "no division by a condition of 0: the bar is full";
+    EXPECT_FLOAT_EQ(controller->_progressImage->fillAmount(), 1.0f);
+    controller->Hide();
+
+    controller->_infoSkinScreenSettings.clear();
+    Ref<ISkinReward> launcher = Gun("grenade_launcher");
+    ShowBar(launcher);
+    controller->AddProgress();
+    EXPECT_EQ(launcher->GetSkinProgressInfo(SkinGetType::PercentProgress).Value, 0);
+    EXPECT_TRUE(log.Contains("ProgressSkinUiController has no _infoSkinScreenSettings"));
 }
 
 TEST_F(ProgressSkinsTest, AnEmptyAdsSeamAnswersNoVideo) {
