@@ -9,6 +9,12 @@
 
 #include "framework/core/startup/Boot.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/currencies/KeysCurrencyHandler.h"
+#include "meta/currencies/MainMoneyHandler.h"
+#include "meta/currencies/PremiumMoneyHandler.h"
+#include "meta/skins/DefaultSkinResourceHandler.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Debug.h"
@@ -117,6 +123,12 @@ int main(int argc, char** argv) {
 
     std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
                 engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
+    std::printf("balances: main %d, premium %d, keys %d; used skins: default \"%s\", weapons \"%s\", swords \"%s\"\n",
+                game::MainMoneyHandler::Instance()->Balance(), game::PremiumMoneyHandler::Instance()->Balance(),
+                game::KeysCurrencyHandler::Instance()->Balance(),
+                game::DefaultSkinResourceHandler::Instance()->UsedSkin().c_str(),
+                game::WeaponSkinResourceHandler::Instance()->UsedSkin().c_str(),
+                game::SwordSkinResourceHandler::Instance()->UsedSkin().c_str());
     // The scene goes while the game's services still exist: objects that unsubscribe from them as they die (event
     // handlers) must not outlive them into the program's static teardown.
     engine::Reset();

@@ -16,6 +16,8 @@
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/SeamCall.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "platform/core/FieldErrors.h"
 #include "platform/render/RenderSettings.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -186,7 +188,7 @@ void LevelsManager::EquipWeapon() {
     const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     Ref<game::Player> player = _currentLevel->Player();
     if (_currentLevel->ShouldShowChooseWeaponPopup()) {
-        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<DataAsset>& reward, const std::string& id) {
+        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<ISkinReward>& reward, const std::string& id) {
             if (reward) {
                 StatisticsManager::Instance().SetLastChoseWeapon(id);
                 CallSeam(LevelFlowSeams::Instance().PlayerWeaponControllerSetWeapon,
@@ -204,8 +206,7 @@ void LevelsManager::EquipWeapon() {
     }
     const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();
     if (!chosen.empty()) {
-        if (Ref<DataAsset> skin =
-                CallSeam(seams.WeaponSkinResourceHandlerSkinForId, "WeaponSkinResourceHandler.SkinForId", chosen))
+        if (Ref<ISkinReward> skin = WeaponSkinResourceHandler::Instance()->SkinForId(chosen))
             CallSeam(seams.PlayerWeaponControllerSetWeapon, "PlayerWeaponController.SetWeapon", player, skin);
     }
     ShowGameScreenAndUnblock();
@@ -243,10 +244,9 @@ void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
     const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     if (isWin) {
         statistics.SetLastChoseWeapon("");
-        Ref<DataAsset> reward =
-            CallSeam(seams.WeaponSkinResourceHandlerGetProgressSkin, "WeaponSkinResourceHandler.GetProgressSkin");
-        if (!reward)
-            reward = CallSeam(seams.SwordSkinResourceHandlerGetProgressSkin, "SwordSkinResourceHandler.GetProgressSkin");
+        Ref<RewardSO> progressSkin = WeaponSkinResourceHandler::Instance()->GetProgressSkin();
+        if (!progressSkin) progressSkin = SwordSkinResourceHandler::Instance()->GetProgressSkin();
+        Ref<ISkinReward> reward = progressSkin.As<ISkinReward>();
         SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->WinSound);
         CallSeam(seams.ScreensManagerShowWinScreen, "ScreensManager.ShowScreen<WinScreen>", reward);
     } else {

@@ -10,6 +10,9 @@
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/SessionManager.h"
+#include "meta/skins/DefaultSkinResourceHandler.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/sound/SoundFixture.h"
 #include "framework/ui/ScreensTestSupport.h"
@@ -84,15 +87,12 @@ protected:
             calls.push_back("AdvertisementManager.OnInitialized");
             adsInitialized = std::move(handler);
         };
-        s.DefaultSkinResourceHandlerDummyCall = [this] {
-            calls.push_back(SessionManager::HasInstance() ? "DefaultSkinResourceHandler.DummyCall"
-                                                          : "DefaultSkinResourceHandler before SessionManager");
-        };
-        s.WeaponSkinResourceHandlerDummyCall = record("WeaponSkinResourceHandler.DummyCall");
-        s.SwordSkinResourceHandlerDummyCall = record("SwordSkinResourceHandler.DummyCall");
         s.WeaponShopGameStateEntityDummyCall = [this] {
+            const bool stores = SessionManager::HasInstance() && DefaultSkinResourceHandler::HasInstance() &&
+                                WeaponSkinResourceHandler::HasInstance() && SwordSkinResourceHandler::HasInstance();
             calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
-                                                            : "WeaponShopGameStateEntity.DummyCall");
+                            : stores                        ? "WeaponShopGameStateEntity.DummyCall"
+                                                            : "WeaponShopGameStateEntity before the skin stores");
         };
         // The first call of the creation's callback: the level exists, made over the loading level and popup.
         s.ScreensManagerGetWinScreen = [this] {
@@ -127,9 +127,7 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "AdvertisementManager.Instance",
-                            "AdvertisementManager.OnInitialized", "DefaultSkinResourceHandler.DummyCall",
-                            "WeaponSkinResourceHandler.DummyCall", "SwordSkinResourceHandler.DummyCall",
-                            "WeaponShopGameStateEntity.DummyCall"}));
+                            "AdvertisementManager.OnInitialized", "WeaponShopGameStateEntity.DummyCall"}));
     calls.clear();
     ASSERT_TRUE(adsInitialized);
     adsInitialized();

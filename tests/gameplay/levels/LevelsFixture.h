@@ -13,6 +13,7 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/skins/ISkinReward.h"
 #include "platform/content/FileResources.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/storage/SaveFiles.h"
@@ -217,8 +218,8 @@ protected:
 
         LevelFlowSeams& s = LevelFlowSeams::Instance();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.ScreensManagerShowWinScreen = [this](const Ref<DataAsset>& reward) {
-            calls.push_back(reward ? "WinScreen(" + reward->name() + ")" : "WinScreen(no reward)");
+        s.ScreensManagerShowWinScreen = [this](const Ref<ISkinReward>& reward) {
+            calls.push_back(reward ? "WinScreen(" + reward->Id() + ")" : "WinScreen(no reward)");
         };
         s.ScreensManagerShowLoseScreen = record("LoseScreen");
         s.ScreensManagerIsGameScreenCurrent = [this] { return gameScreenShown; };

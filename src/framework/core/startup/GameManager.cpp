@@ -7,6 +7,9 @@
 #include "framework/core/time/TimeManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/skins/DefaultSkinResourceHandler.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -39,9 +42,9 @@ void GameManager::Start() {
         seams.AdvertisementManagerOnInitialized([] { AnalyticsManager::Instance()->DummyCall(); });
 
     SessionManager::Instance()->DummyCall();
-    Call(seams.DefaultSkinResourceHandlerDummyCall);
-    Call(seams.WeaponSkinResourceHandlerDummyCall);
-    Call(seams.SwordSkinResourceHandlerDummyCall);
+    DefaultSkinResourceHandler::Instance()->DummyCall();
+    WeaponSkinResourceHandler::Instance()->DummyCall();
+    SwordSkinResourceHandler::Instance()->DummyCall();
     Call(seams.WeaponShopGameStateEntityDummyCall);
 
     if (_loadingLevelTemplate) {

@@ -21,10 +21,7 @@ struct StartupSeams {
     Callback AdvertisementManagerInstance;
     std::function<void(Callback handler)> AdvertisementManagerOnInitialized;
 
-    // Start-up step 5, after SessionManager: the three skin stores and the weapon-shop state entity.
-    Callback DefaultSkinResourceHandlerDummyCall;
-    Callback WeaponSkinResourceHandlerDummyCall;
-    Callback SwordSkinResourceHandlerDummyCall;
+    // Start-up step 5, after SessionManager and the three skin stores: the weapon-shop state entity.
     Callback WeaponShopGameStateEntityDummyCall;
 
     // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.

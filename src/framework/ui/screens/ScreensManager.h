@@ -76,7 +76,14 @@ public:
     }
     template <class T>
     void ShowPopup(Ref<T> popup, const ScreenBaseShowInfoPtr& info = nullptr) {
-        if (!popup || IsTemplate(*popup)) popup = GetScreen<T>();
+        // A template stands for the screen of its own class, which may derive from T.
+        if (!popup) {
+            popup = GetScreen<T>();
+        } else if (IsTemplate(*popup)) {
+            popup = Narrow<T>(GetScreen(popup->TypeName(), [](SceneObject& o) -> ScreenBase* {
+                return o.GetComponent<ScreenBase>();
+            }));
+        }
         if (popup) ShowPopupInstance(popup, info);
     }
     template <class T>
