@@ -9,7 +9,7 @@ namespace game {
 
 class Player;
 
-// The level flow's calls into the screens not built yet, ads, skin stores and weapons, which other code builds. One member per
+// The level flow's calls into the screens not built yet, skin stores and weapons, which other code builds. One member per
 // call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
 // back counts as done at once. engine::Reset() empties them. Skin rewards travel as data assets.
 struct LevelFlowSeams {
@@ -25,8 +25,6 @@ struct LevelFlowSeams {
     std::function<bool()> ScreensManagerIsGameScreenCurrent;
     // ScreensManager.HideScreen<GameScreen>().
     Callback ScreensManagerHideGameScreen;
-    // AdvertisementManager.ShowInterstitial(placement, null).
-    std::function<void(const std::string& placement)> AdvertisementManagerShowInterstitial;
     // WeaponSkinResourceHandler.GetProgressSkin and SwordSkinResourceHandler.GetProgressSkin; null when none.
     std::function<Ref<DataAsset>()> WeaponSkinResourceHandlerGetProgressSkin;
     std::function<Ref<DataAsset>()> SwordSkinResourceHandlerGetProgressSkin;

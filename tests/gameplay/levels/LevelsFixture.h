@@ -19,6 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "framework/core/events/EventKeys.h"
 #include "framework/core/events/EventsManager.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppMetrica.h"
 #include "services/analytics/AppmetricaAnalyticsSettings.h"
@@ -39,6 +40,17 @@ public:
     void Hide(const ScreenBaseHideInfoPtr& info) override {
         if (IsActive()) test::Calls().push_back("UnBlockUi");
         Super::Hide(info);
+    }
+};
+
+// The ads manager as the flow meets it: every interstitial request recorded, none shown.
+class RecordingAdvertisementManager : public AdvertisementManager {
+    ENGINE_TYPE(RecordingAdvertisementManager, AdvertisementManager)
+
+public:
+    void ShowInterstitial(const std::string& placement, ResultCallback callback) override {
+        test::Calls().push_back("Interstitial(" + placement + ")");
+        if (callback) callback(false);
     }
 };
 
@@ -213,6 +225,7 @@ protected:
         manager->screensTransform = &SceneObject::Create("Screens")->transform();
         manager->uiBlockerTemplate = blocker;
         screens->SetActive(true);
+        SceneObject::Create("AdvertisementManager")->AddComponent<RecordingAdvertisementManager>();
         calls.clear();
 
         LevelFlowSeams& s = LevelFlowSeams::Instance();
@@ -225,9 +238,6 @@ protected:
         s.ScreensManagerHideGameScreen = [this] {
             calls.push_back("HideGameScreen");
             gameScreenShown = false;
-        };
-        s.AdvertisementManagerShowInterstitial = [this](const std::string& placement) {
-            calls.push_back("Interstitial(" + placement + ")");
         };
         GameStateSeams::showGameScreen = [this] {
             calls.push_back("GameScreen");
