@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,22 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsEventLog.h"
+
+namespace {
+
+void PrintAdTally(const char* kind, engine::AdFormat format) {
+    using engine::AdShowOutcome;
+    const engine::AdFormatTally& tally = engine::AdMediationSdk::tally(format);
+    std::printf("ads: %s loads %d (filled %d, failed %d), shows watched %d, closed early %d, display failed %d, "
+                "clicked %d, hidden before reward %d\n",
+                kind, tally.loads, tally.filled, tally.failed, tally.Shows(AdShowOutcome::Watched),
+                tally.Shows(AdShowOutcome::ClosedEarly), tally.Shows(AdShowOutcome::DisplayFailed),
+                tally.Shows(AdShowOutcome::Clicked), tally.Shows(AdShowOutcome::HiddenBeforeReward));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless."};
@@ -21,11 +37,17 @@ int main(int argc, char** argv) {
     std::string content = GAME_CONTENT_DIR;
     std::string data = GAME_DATA_DIR;
     bool verbose = false;
+    std::string ads = "ready";
+    const std::map<std::string, engine::AdNetworkMode> adModes{{"ready", engine::AdNetworkMode::AlwaysReady},
+                                                               {"never", engine::AdNetworkMode::NeverReady},
+                                                               {"random", engine::AdNetworkMode::Random}};
     app.add_option("--frames", frames, "Frames to run")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--frame-rate", frameRate, "Simulated frames per second")->check(CLI::PositiveNumber);
     app.add_option("--content", content, "Content directory")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", data, "Directory of the save files");
+    app.add_option("--ads", ads, "How the ad network answers: ready, never or random")
+        ->check(CLI::IsMember({"ready", "never", "random"}));
     app.add_flag("--verbose", verbose, "Print every log entry, not only warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
@@ -38,6 +60,8 @@ int main(int argc, char** argv) {
     engine::Engine& engine = engine::Engine::Instance();
     engine.SetClock(std::make_unique<engine::SimulatedClock>(1.0 / frameRate));
     engine.random().InitState(seed);
+    engine::AdMediationSdk::SetMode(adModes.at(ads));
+    engine::AdMediationSdk::SetSeed(seed);
     // Every event that reaches the analytics SDK, one JSON line each, in the data directory.
     engine::AnalyticsEventLog analyticsLog(data);
     if (!game::Boot(content, data)) {
@@ -69,6 +93,8 @@ int main(int argc, char** argv) {
 
     std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
                 engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
+    PrintAdTally("interstitial", engine::AdFormat::Interstitial);
+    PrintAdTally("rewarded", engine::AdFormat::Rewarded);
     // The scene goes while the game's services still exist: objects that unsubscribe from them as they die (event
     // handlers) must not outlive them into the program's static teardown.
     engine::Reset();
