@@ -15,8 +15,12 @@ std::vector<std::string>& Opened() {
 
 }  // namespace
 
-void UrlOpener::Open(const std::string& url) { Opened().push_back(url); }
+void UrlOpener::Open(const std::string& url) {
+    Opened().push_back(url);
+}
 
-const std::vector<std::string>& UrlOpener::opened() { return Opened(); }
+const std::vector<std::string>& UrlOpener::opened() {
+    return Opened();
+}
 
 }  // namespace engine

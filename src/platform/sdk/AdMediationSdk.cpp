@@ -66,13 +66,17 @@ State& Sdk() {
     return state;
 }
 
-std::size_t Index(AdFormat format) { return static_cast<std::size_t>(format); }
+std::size_t Index(AdFormat format) {
+    return static_cast<std::size_t>(format);
+}
 
 AdFormatEvents& EventsOf(AdFormat format) {
     return format == AdFormat::Interstitial ? Sdk().interstitial : Sdk().rewarded;
 }
 
-void Record(const char* name, const std::string& adUnit = {}) { Sdk().calls.push_back({name, adUnit}); }
+void Record(const char* name, const std::string& adUnit = {}) {
+    Sdk().calls.push_back({name, adUnit});
+}
 
 void Poll();
 
@@ -112,7 +116,9 @@ void Poll() {
     }
 }
 
-AdInfo InfoFor(const std::string& adUnit, double revenue = -1) { return {adUnit, kNetworkName, "", revenue}; }
+AdInfo InfoFor(const std::string& adUnit, double revenue = -1) {
+    return {adUnit, kNetworkName, "", revenue};
+}
 
 // Raised through the events of the moment: a reset in between drops the answer with the state it belonged to.
 using FormatEvent = Event<const std::string&, const AdInfo&> AdFormatEvents::*;
@@ -129,9 +135,12 @@ bool DrawLoadFill(AdFormat format) {
         return outcome == AdLoadOutcome::Fill;
     }
     switch (Sdk().mode) {
-        case AdNetworkMode::AlwaysReady: return true;
-        case AdNetworkMode::NeverReady: return false;
-        case AdNetworkMode::Random: return sdk.random.Range(0, 2) == 0;
+        case AdNetworkMode::AlwaysReady:
+            return true;
+        case AdNetworkMode::NeverReady:
+            return false;
+        case AdNetworkMode::Random:
+            return sdk.random.Range(0, 2) == 0;
     }
     return false;
 }
@@ -148,6 +157,12 @@ AdScriptedShow DrawShow(AdFormat format) {
     static constexpr AdShowOutcome kDraws[] = {AdShowOutcome::Watched, AdShowOutcome::ClosedEarly,
                                                AdShowOutcome::DisplayFailed};
     return {kDraws[sdk.random.Range(0, 3)], -1};
+}
+
+bool IsReady(AdFormat format, const std::string& adUnit) {
+    const auto& units = Sdk().units[Index(format)];
+    auto it = units.find(adUnit);
+    return it != units.end() && it->second.ready;
 }
 
 void Load(AdFormat format, const std::string& adUnit) {
@@ -205,7 +220,8 @@ void Show(AdFormat format, const std::string& adUnit) {
             Schedule(onScreen, Raise(format, &AdFormatEvents::OnAdHiddenEvent, adUnit));
             if (rewarded) Schedule(onScreen, Raise(format, &AdFormatEvents::OnAdReceivedRewardEvent, adUnit));
             break;
-        case AdShowOutcome::DisplayFailed: break;
+        case AdShowOutcome::DisplayFailed:
+            break;
     }
 }
 
@@ -229,16 +245,20 @@ void AdMediationSdk::InitializeSdk() {
     });
 }
 
-bool AdMediationSdk::IsInitialized() { return Sdk().initialized; }
+bool AdMediationSdk::IsInitialized() {
+    return Sdk().initialized;
+}
 
-void AdMediationSdk::ShowMediationDebugger() { Record("ShowMediationDebugger"); }
+void AdMediationSdk::ShowMediationDebugger() {
+    Record("ShowMediationDebugger");
+}
 
-std::string AdMediationSdk::CountryCode() { return Sdk().countryCode; }
+std::string AdMediationSdk::CountryCode() {
+    return Sdk().countryCode;
+}
 
 bool AdMediationSdk::IsInterstitialReady(const std::string& adUnit) {
-    auto& units = Sdk().units[Index(AdFormat::Interstitial)];
-    auto it = units.find(adUnit);
-    return it != units.end() && it->second.ready;
+    return IsReady(AdFormat::Interstitial, adUnit);
 }
 
 void AdMediationSdk::LoadInterstitial(const std::string& adUnit) {
@@ -252,9 +272,7 @@ void AdMediationSdk::ShowInterstitial(const std::string& adUnit) {
 }
 
 bool AdMediationSdk::IsRewardedAdReady(const std::string& adUnit) {
-    auto& units = Sdk().units[Index(AdFormat::Rewarded)];
-    auto it = units.find(adUnit);
-    return it != units.end() && it->second.ready;
+    return IsReady(AdFormat::Rewarded, adUnit);
 }
 
 void AdMediationSdk::LoadRewardedAd(const std::string& adUnit) {
@@ -287,19 +305,37 @@ void AdMediationSdk::HideBanner(const std::string& adUnit) {
     Sdk().banners[adUnit].shown = false;
 }
 
-Event<>& AdMediationSdk::OnSdkInitializedEvent() { return Sdk().initializedEvent; }
-AdFormatEvents& AdMediationSdk::Interstitial() { return Sdk().interstitial; }
-AdFormatEvents& AdMediationSdk::Rewarded() { return Sdk().rewarded; }
-AdFormatEvents& AdMediationSdk::Banner() { return Sdk().banner; }
-AdFormatEvents& AdMediationSdk::MRec() { return Sdk().mrec; }
+Event<>& AdMediationSdk::OnSdkInitializedEvent() {
+    return Sdk().initializedEvent;
+}
+AdFormatEvents& AdMediationSdk::Interstitial() {
+    return Sdk().interstitial;
+}
+AdFormatEvents& AdMediationSdk::Rewarded() {
+    return Sdk().rewarded;
+}
+AdFormatEvents& AdMediationSdk::Banner() {
+    return Sdk().banner;
+}
+AdFormatEvents& AdMediationSdk::MRec() {
+    return Sdk().mrec;
+}
 
-void AdMediationSdk::SetMode(AdNetworkMode mode) { Sdk().mode = mode; }
+void AdMediationSdk::SetMode(AdNetworkMode mode) {
+    Sdk().mode = mode;
+}
 
-void AdMediationSdk::SetSeed(int seed) { Sdk().random.InitState(seed); }
+void AdMediationSdk::SetSeed(int seed) {
+    Sdk().random.InitState(seed);
+}
 
-void AdMediationSdk::SetTimings(const AdNetworkTimings& timings) { Sdk().timings = timings; }
+void AdMediationSdk::SetTimings(const AdNetworkTimings& timings) {
+    Sdk().timings = timings;
+}
 
-void AdMediationSdk::SetCountryCode(const std::string& code) { Sdk().countryCode = code; }
+void AdMediationSdk::SetCountryCode(const std::string& code) {
+    Sdk().countryCode = code;
+}
 
 void AdMediationSdk::QueueLoad(AdFormat format, AdLoadOutcome outcome) {
     Sdk().scriptedLoads[Index(format)].push_back(outcome);
@@ -309,9 +345,13 @@ void AdMediationSdk::QueueShow(AdFormat format, AdScriptedShow show) {
     Sdk().scriptedShows[Index(format)].push_back(show);
 }
 
-const std::vector<AdMediationCall>& AdMediationSdk::calls() { return Sdk().calls; }
+const std::vector<AdMediationCall>& AdMediationSdk::calls() {
+    return Sdk().calls;
+}
 
-const AdFormatTally& AdMediationSdk::tally(AdFormat format) { return Sdk().tallies[Index(format)]; }
+const AdFormatTally& AdMediationSdk::tally(AdFormat format) {
+    return Sdk().tallies[Index(format)];
+}
 
 bool AdMediationSdk::IsBannerShown(const std::string& adUnit) {
     auto it = Sdk().banners.find(adUnit);
@@ -323,6 +363,8 @@ bool AdMediationSdk::IsBannerCreated(const std::string& adUnit) {
     return it != Sdk().banners.end() && it->second.created;
 }
 
-const std::string& AdMediationSdk::sdkKey() { return Sdk().sdkKey; }
+const std::string& AdMediationSdk::sdkKey() {
+    return Sdk().sdkKey;
+}
 
 }  // namespace engine

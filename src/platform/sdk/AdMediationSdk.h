@@ -56,10 +56,10 @@ enum class AdFormat { Interstitial = 0, Rewarded = 1 };
 enum class AdLoadOutcome { Fill, Fail };
 
 enum class AdShowOutcome {
-    Watched = 0,           // displayed; after its time on screen (a rewarded ad: reward, then) hidden
-    ClosedEarly = 1,       // displayed; hidden halfway, no reward
-    DisplayFailed = 2,     // never on screen
-    Clicked = 3,           // displayed, clicked at once; then as watched
+    Watched = 0,             // displayed; after its time on screen (a rewarded ad: reward, then) hidden
+    ClosedEarly = 1,         // displayed; hidden halfway, no reward
+    DisplayFailed = 2,       // never on screen
+    Clicked = 3,             // displayed, clicked at once; then as watched
     HiddenBeforeReward = 4,  // displayed; hidden, and only then the reward (a rewarded ad)
 };
 inline constexpr std::size_t kAdShowOutcomeCount = 5;
@@ -143,7 +143,7 @@ public:
 template <>
 struct engine::EnumNames<engine::AdBannerPosition> {
     static constexpr EnumValue values[] = {
-        {"TopLeft", 0},    {"TopCenter", 1},  {"TopRight", 2},     {"Centered", 3},    {"CenterLeft", 4},
+        {"TopLeft", 0},     {"TopCenter", 1},  {"TopRight", 2},     {"Centered", 3},    {"CenterLeft", 4},
         {"CenterRight", 5}, {"BottomLeft", 6}, {"BottomCenter", 7}, {"BottomRight", 8},
     };
 };

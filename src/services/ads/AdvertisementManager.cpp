@@ -58,7 +58,9 @@ void AdvertisementManager::Initialize() {
 
 // Properties
 
-bool AdvertisementManager::IsAdsDisabled() const { return engine::SaveFiles::Load(kIsAdsDisabledKey, false); }
+bool AdvertisementManager::IsAdsDisabled() const {
+    return engine::SaveFiles::Load(kIsAdsDisabledKey, false);
+}
 
 void AdvertisementManager::SetIsAdsDisabled(bool value) {
     engine::SaveFiles::Save(kIsAdsDisabledKey, value);
@@ -66,11 +68,17 @@ void AdvertisementManager::SetIsAdsDisabled(bool value) {
     OnAdsDisablingChanged.Invoke(value);
 }
 
-int AdvertisementManager::CompletedLevelsCount() const { return StatisticsManager::Instance().FullCompletedLevelsCount(); }
+int AdvertisementManager::CompletedLevelsCount() const {
+    return StatisticsManager::Instance().FullCompletedLevelsCount();
+}
 
-bool AdvertisementManager::HasInternet() const { return NetworkManager::Instance()->HasNetwork(); }
+bool AdvertisementManager::HasInternet() const {
+    return NetworkManager::Instance()->HasNetwork();
+}
 
-bool AdvertisementManager::CanShowAd() const { return !IsAdLocked() && !IsAdsDisabled(); }
+bool AdvertisementManager::CanShowAd() const {
+    return !IsAdLocked() && !IsAdsDisabled();
+}
 
 // Interstitial
 
@@ -168,11 +176,17 @@ bool AdvertisementManager::ShowBanner(const std::string& placement) {
     return true;
 }
 
-void AdvertisementManager::HideBanner() { currentAdvertisement->HideBanner(); }
+void AdvertisementManager::HideBanner() {
+    currentAdvertisement->HideBanner();
+}
 
-void AdvertisementManager::ShowNoVideo() { ToastManager::Instance()->ShowNoVideo(); }
+void AdvertisementManager::ShowNoVideo() {
+    ToastManager::Instance()->ShowNoVideo();
+}
 
-void AdvertisementManager::ShowNoInternet() { ToastManager::Instance()->ShowNoNetwork(); }
+void AdvertisementManager::ShowNoInternet() {
+    ToastManager::Instance()->ShowNoNetwork();
+}
 
 // Lock and loading
 
@@ -185,7 +199,9 @@ void AdvertisementManager::Restart(std::unique_ptr<UnscaledTimer>& timer, float 
     timer->Start();
 }
 
-void AdvertisementManager::AddAdLocker(float time) { Restart(adLockerTimer, time, nullptr); }
+void AdvertisementManager::AddAdLocker(float time) {
+    Restart(adLockerTimer, time, nullptr);
+}
 
 void AdvertisementManager::TryLoadInterstitial(bool isForce) {
     if (!currentAdvertisement->IsInterstitialReady() || isForce) currentAdvertisement->LoadInterstitial();

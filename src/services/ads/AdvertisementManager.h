@@ -31,7 +31,9 @@ public:
 
     void Initialize() override;
 
-    const std::shared_ptr<AdvertisementImplemantationBase>& CurrentAdvertisement() const { return currentAdvertisement; }
+    const std::shared_ptr<AdvertisementImplemantationBase>& CurrentAdvertisement() const {
+        return currentAdvertisement;
+    }
     bool IsAdsDisabled() const;
     void SetIsAdsDisabled(bool value);
     virtual int CompletedLevelsCount() const;

@@ -119,9 +119,13 @@ void ApplovinAdvertisement::Report(ResultCallback& pending, bool isSuccess) {
     if (callback) callback(isSuccess);
 }
 
-void ApplovinAdvertisement::InterstitialResult(bool isSuccess) { Report(_interstitialCallback, isSuccess); }
+void ApplovinAdvertisement::InterstitialResult(bool isSuccess) {
+    Report(_interstitialCallback, isSuccess);
+}
 
-void ApplovinAdvertisement::RewardedResult(bool isSuccess) { Report(_rewardedVideoCallback, isSuccess); }
+void ApplovinAdvertisement::RewardedResult(bool isSuccess) {
+    Report(_rewardedVideoCallback, isSuccess);
+}
 
 void ApplovinAdvertisement::OnAdRevenuePaid(const AdInfo& info) {
     // The SDK reports -1 when the network told no revenue; nonsense is no revenue either.

@@ -39,8 +39,8 @@ void ButtonGetAdMoney::Refresh() {
         const std::string format = TextsSettings::Current(&TextsSettings::GetMoneyForAd, where);
         _adMoneyText->SetText(CompositeFormat::FormatOrKeep(format, {std::to_string(_adReward->amountToAdd)}, where));
     }
-    const bool hasInternet = engine::Engine::Instance().device().internetReachability !=
-                             engine::NetworkReachability::NotReachable;
+    const bool hasInternet =
+        engine::Engine::Instance().device().internetReachability != engine::NetworkReachability::NotReachable;
     if (RequiredField(*this, _switchable, "_switchable"))
         _switchable->SwitchActivity(hasInternet && _leftCollectsCount > 0);
 }

@@ -4,7 +4,9 @@
 
 namespace game {
 
-void NoAdsReward::Collect() { AdvertisementManager::Instance()->SetIsAdsDisabled(true); }
+void NoAdsReward::Collect() {
+    AdvertisementManager::Instance()->SetIsAdsDisabled(true);
+}
 
 void NoAdsReward::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

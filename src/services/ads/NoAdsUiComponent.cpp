@@ -16,10 +16,13 @@ void NoAdsUiComponent::Hide() {
         ads->OnAdsDisablingChanged.Remove(this, &NoAdsUiComponent::OnAdsDisablingChanged);
 }
 
-void NoAdsUiComponent::OnAdsDisablingChanged(bool) { Refresh(); }
+void NoAdsUiComponent::OnAdsDisablingChanged(bool) {
+    Refresh();
+}
 
 void NoAdsUiComponent::Refresh() {
-    if (RequiredField(*this, _rootObject, "_rootObject")) _rootObject->SetActive(!AdvertisementManager::Instance()->IsAdsDisabled());
+    if (RequiredField(*this, _rootObject, "_rootObject"))
+        _rootObject->SetActive(!AdvertisementManager::Instance()->IsAdsDisabled());
 }
 
 void NoAdsUiComponent::VisitFields(FieldVisitor& v) {

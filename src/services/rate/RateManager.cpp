@@ -1,8 +1,8 @@
 #include "services/rate/RateManager.h"
 
+#include "framework/core/statistics/SessionManager.h"
 #include "framework/ui/RequiredField.h"
 #include "framework/ui/screens/ScreensManager.h"
-#include "framework/core/statistics/SessionManager.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/storage/SaveFiles.h"
 #include "services/analytics/AnalyticsKeys.h"
@@ -50,14 +50,24 @@ void RateManager::InvokeRateEvent(int mark, const std::string& showReason) {
     AnalyticsManager::Instance()->SendEvent(Keys::RateUsEvent, parameters, AnalyticsType::CustomEvents);
 }
 
-bool RateManager::IsGameRated() const { return engine::SaveFiles::Load(kIsGameRatedKey, false); }
-void RateManager::SetIsGameRated(bool value) { engine::SaveFiles::Save(kIsGameRatedKey, value); }
-int RateManager::ShowsCount() const { return engine::SaveFiles::Load(kRateShowsCountKey, 0); }
-void RateManager::SetShowsCount(int value) { engine::SaveFiles::Save(kRateShowsCountKey, value); }
+bool RateManager::IsGameRated() const {
+    return engine::SaveFiles::Load(kIsGameRatedKey, false);
+}
+void RateManager::SetIsGameRated(bool value) {
+    engine::SaveFiles::Save(kIsGameRatedKey, value);
+}
+int RateManager::ShowsCount() const {
+    return engine::SaveFiles::Load(kRateShowsCountKey, 0);
+}
+void RateManager::SetShowsCount(int value) {
+    engine::SaveFiles::Save(kRateShowsCountKey, value);
+}
 DateTime RateManager::LastShowedRateDate() const {
     return engine::SaveFiles::Load(kLastShowedRateDateKey, DateTime::MinValue);
 }
-void RateManager::SetLastShowedRateDate(const DateTime& value) { engine::SaveFiles::Save(kLastShowedRateDateKey, value); }
+void RateManager::SetLastShowedRateDate(const DateTime& value) {
+    engine::SaveFiles::Save(kLastShowedRateDateKey, value);
+}
 
 void RateManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

@@ -12,8 +12,7 @@ namespace game {
 void RatePopup::Create() {
     Super::Create();
     if (!RequiredField(*this, _starTemplate, "_starTemplate")) return;
-    for (int i = 0; i < _starsCount; ++i)
-        _starUiElements.emplace_back(Instantiate(*_starTemplate, _starRoot.Get()));
+    for (int i = 0; i < _starsCount; ++i) _starUiElements.emplace_back(Instantiate(*_starTemplate, _starRoot.Get()));
 }
 
 void RatePopup::Show() {

@@ -21,7 +21,9 @@ void RateStarUiElement::OnDisable() {
     if (_startButton) _startButton->onClick().Remove(this, &RateStarUiElement::StarClicked);
 }
 
-void RateStarUiElement::StarClicked() { OnStarClicked.Invoke(Ref<RateStarUiElement>(this)); }
+void RateStarUiElement::StarClicked() {
+    OnStarClicked.Invoke(Ref<RateStarUiElement>(this));
+}
 
 void RateStarUiElement::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

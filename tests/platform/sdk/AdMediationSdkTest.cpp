@@ -89,17 +89,22 @@ TEST_F(AdMediationSdkTest, ShowsFollowTheirScriptedOutcome) {
         Events events;
     };
     const Case cases[] = {
-        {AdFormat::Interstitial, AdShowOutcome::Watched,
+        {AdFormat::Interstitial,
+         AdShowOutcome::Watched,
          {"interstitial.displayed@0", "interstitial.revenue(50)@0", "interstitial.hidden@180"}},
-        {AdFormat::Rewarded, AdShowOutcome::Watched,
+        {AdFormat::Rewarded,
+         AdShowOutcome::Watched,
          {"rewarded.displayed@0", "rewarded.revenue(50)@0", "rewarded.reward@180", "rewarded.hidden@180"}},
-        {AdFormat::Rewarded, AdShowOutcome::ClosedEarly,
+        {AdFormat::Rewarded,
+         AdShowOutcome::ClosedEarly,
          {"rewarded.displayed@0", "rewarded.revenue(50)@0", "rewarded.hidden@90"}},
         {AdFormat::Rewarded, AdShowOutcome::DisplayFailed, {"rewarded.displayFailed@0"}},
-        {AdFormat::Rewarded, AdShowOutcome::Clicked,
+        {AdFormat::Rewarded,
+         AdShowOutcome::Clicked,
          {"rewarded.displayed@0", "rewarded.revenue(50)@0", "rewarded.clicked@0", "rewarded.reward@180",
           "rewarded.hidden@180"}},
-        {AdFormat::Rewarded, AdShowOutcome::HiddenBeforeReward,
+        {AdFormat::Rewarded,
+         AdShowOutcome::HiddenBeforeReward,
          {"rewarded.displayed@0", "rewarded.revenue(50)@0", "rewarded.hidden@180", "rewarded.reward@180"}},
     };
     for (const Case& c : cases) {
@@ -116,7 +121,7 @@ TEST_F(AdMediationSdkTest, ShowsFollowTheirScriptedOutcome) {
         }
         EXPECT_TRUE(events.empty());
         EXPECT_FALSE(c.format == AdFormat::Interstitial ? AdMediationSdk::IsInterstitialReady("inter")
-                                                         : AdMediationSdk::IsRewardedAdReady("video"))
+                                                        : AdMediationSdk::IsRewardedAdReady("video"))
             << "a shown ad is used up";
         Step(200);
         EXPECT_EQ(events, c.events);

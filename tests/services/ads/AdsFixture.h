@@ -73,7 +73,8 @@ protected:
         toasts->SetActive(true);
 
         SceneObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>()->_availableAnalytics = {
-            RecordingAnalytics("Custom", AnalyticsType::Appmetrica), RecordingAnalytics("Firebase", AnalyticsType::Firebase)};
+            RecordingAnalytics("Custom", AnalyticsType::Appmetrica),
+            RecordingAnalytics("Firebase", AnalyticsType::Firebase)};
         AnalyticsManager::Instance();
         test::Calls().clear();
     }
@@ -96,7 +97,8 @@ protected:
     }
 
     // The manager as content makes it: no thresholds unless the fields say so. Not yet initialized by the SDK.
-    Ref<AdvertisementManager> MakeAds(const Fields& fields = nullptr, Ref<AdvertisementSettingsBase> settings = AdSettings()) {
+    Ref<AdvertisementManager> MakeAds(const Fields& fields = nullptr,
+                                      Ref<AdvertisementSettingsBase> settings = AdSettings()) {
         Ref<SceneObject> object = SceneObject::Create("AdvertisementManager");
         object->SetActive(false);
         AdvertisementManager* manager = object->AddComponent<AdvertisementManager>();
@@ -108,7 +110,8 @@ protected:
     }
 
     // The manager once the SDK is ready and its first loads have been answered.
-    Ref<AdvertisementManager> ReadyAds(const Fields& fields = nullptr, Ref<AdvertisementSettingsBase> settings = AdSettings()) {
+    Ref<AdvertisementManager> ReadyAds(const Fields& fields = nullptr,
+                                       Ref<AdvertisementSettingsBase> settings = AdSettings()) {
         Ref<AdvertisementManager> ads = MakeAds(fields, std::move(settings));
         StepSeconds(1);
         test::Calls().clear();
@@ -118,8 +121,8 @@ protected:
     void StepSeconds(double seconds) { Step(static_cast<int>(std::ceil(seconds * 60)) + 1); }
 
     void SetInternet(bool on) {
-        const auto value = on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
-                              : engine::NetworkReachability::NotReachable;
+        const auto value =
+            on ? engine::NetworkReachability::ReachableViaLocalAreaNetwork : engine::NetworkReachability::NotReachable;
         Engine().device().internetReachability = value;
         NetworkManager::Instance()->SetNetworkReachability(value);
     }
@@ -134,8 +137,9 @@ protected:
         std::string text = "Custom.SendEvent(" + name + ", {ad_type=" + type + ",placement=" + placement +
                            ",result=" + result + ",connection=" + (connection ? "True" : "False");
         if (name == "video_ads_watch")
-            text += ",level_number=0,level_name=,level_count=0,level_diff=,level_loop=0,level_random=False,"
-                    "level_type=,game_mode=";
+            text +=
+                ",level_number=0,level_name=,level_count=0,level_diff=,level_loop=0,level_random=False,"
+                "level_type=,game_mode=";
         return text + "})";
     }
 

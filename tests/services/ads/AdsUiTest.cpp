@@ -171,9 +171,8 @@ TEST_F(AdsUiTest, TheBannerControllerShowsOnceAndKeepsItsMarkWhenAdsGoOff) {
     banner->ShowBanner();
     banner->ShowBanner();
     EXPECT_EQ(told, std::vector<bool>{true});
-    EXPECT_EQ(std::count(test::Calls().begin(), test::Calls().end(),
-                         AdEvent("video_ads_started", "banner", "", "start")),
-              1);
+    EXPECT_EQ(
+        std::count(test::Calls().begin(), test::Calls().end(), AdEvent("video_ads_started", "banner", "", "start")), 1);
     EXPECT_TRUE(AdMediationSdk::IsBannerShown("banner"));
 
     ads->SetIsAdsDisabled(true);

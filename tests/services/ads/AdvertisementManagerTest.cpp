@@ -36,42 +36,89 @@ TEST_F(AdsTest, InterstitialRulesDecideBlockEventsSoundLockAndLoads) {
         bool ready;
         bool internet;
         bool blockedBefore;  // a block already on adds no second one
-        Calls atRequest;  // inside the request
-        Calls atAnswer;   // once the network has answered
+        Calls atRequest;     // inside the request
+        Calls atAnswer;      // once the network has answered
         bool lockAfter;
-        int loadsAfter;   // interstitial loads asked of the SDK by the request and its answer
+        int loadsAfter;  // interstitial loads asked of the SDK by the request and its answer
     };
     const std::string noLevels = "win_screen";
     const Case cases[] = {
         {"below the threshold", 1, 2, false, false, true, true, false, {"callback(false)"}, {}, false, 0},
-        {"at the threshold, shown", 2, 2, false, false, true, true, false,
+        {"at the threshold, shown",
+         2,
+         2,
+         false,
+         false,
+         true,
+         true,
+         false,
          {"BlockUi", AdEvent(kAvailable, "interstitial", noLevels, "success"),
           AdEvent(kStarted, "interstitial", noLevels, "start")},
-         {AdEvent(kWatch, "interstitial", noLevels, "watched"), "UnBlockUi", "callback(true)"}, true, 1},
+         {AdEvent(kWatch, "interstitial", noLevels, "watched"), "UnBlockUi", "callback(true)"},
+         true,
+         1},
         {"locked", 5, 2, true, false, true, true, false, {"callback(false)"}, {}, true, 0},
         {"ads disabled", 5, 2, false, true, true, true, false, {"callback(false)"}, {}, false, 0},
-        {"not ready", 5, 2, false, false, false, true, false,
+        {"not ready",
+         5,
+         2,
+         false,
+         false,
+         false,
+         true,
+         false,
          {"BlockUi", AdEvent(kAvailable, "interstitial", noLevels, "not_available"), "UnBlockUi", "callback(false)"},
-         {}, false, 1},
+         {},
+         false,
+         1},
         // The result does not look at the network; the connection is reported as it is.
-        {"offline, ready", 5, 2, false, false, true, false, false,
+        {"offline, ready",
+         5,
+         2,
+         false,
+         false,
+         true,
+         false,
+         false,
          {"BlockUi", AdEvent(kAvailable, "interstitial", noLevels, "success", false),
           AdEvent(kStarted, "interstitial", noLevels, "start", false)},
-         {AdEvent(kWatch, "interstitial", noLevels, "watched", false), "UnBlockUi", "callback(true)"}, true, 1},
+         {AdEvent(kWatch, "interstitial", noLevels, "watched", false), "UnBlockUi", "callback(true)"},
+         true,
+         1},
         // Asked while the level flow holds a block: that block is the flow's to end.
-        {"blocked before, not ready", 5, 2, false, false, false, true, true,
-         {AdEvent(kAvailable, "interstitial", noLevels, "not_available"), "callback(false)"}, {}, false, 1},
-        {"blocked before, shown", 5, 2, false, false, true, true, true,
+        {"blocked before, not ready",
+         5,
+         2,
+         false,
+         false,
+         false,
+         true,
+         true,
+         {AdEvent(kAvailable, "interstitial", noLevels, "not_available"), "callback(false)"},
+         {},
+         false,
+         1},
+        {"blocked before, shown",
+         5,
+         2,
+         false,
+         false,
+         true,
+         true,
+         true,
          {AdEvent(kAvailable, "interstitial", noLevels, "success"),
           AdEvent(kStarted, "interstitial", noLevels, "start")},
-         {AdEvent(kWatch, "interstitial", noLevels, "watched"), "callback(true)"}, true, 1},
+         {AdEvent(kWatch, "interstitial", noLevels, "watched"), "callback(true)"},
+         true,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FreshWorld();
         AdMediationSdk::SetMode(c.ready ? engine::AdNetworkMode::AlwaysReady : engine::AdNetworkMode::NeverReady);
         StatisticsManager::Instance().SetCompletedLevelsCount(c.completed);
-        Ref<AdvertisementManager> ads = ReadyAds([&](AdvertisementManager& m) { m.levelsCountToShowInters = c.threshold; });
+        Ref<AdvertisementManager> ads =
+            ReadyAds([&](AdvertisementManager& m) { m.levelsCountToShowInters = c.threshold; });
         if (c.locked) ads->AddAdLocker(10);
         if (c.disabled) ads->SetIsAdsDisabled(true);
         SetInternet(c.internet);
@@ -165,21 +212,33 @@ TEST_F(AdsTest, RewardedVideoRefusalsByReadinessNetworkAndTheEarlierFlag) {
         int loads;
     };
     const Case cases[] = {
-        {"not ready", false, true, false,
+        {"not ready",
+         false,
+         true,
+         false,
          {"BlockUi", AdEvent(kAvailable, "rewarded", "get_money", "not_available"), "Toast(NoVideo)", "UnBlockUi",
           "callback(false)"},
          1},
         {"not ready again: silent", false, true, true, {"callback(false)"}, 0},
-        {"offline with a video", true, false, false,
+        {"offline with a video",
+         true,
+         false,
+         false,
          {"BlockUi", AdEvent(kAvailable, "rewarded", "get_money", "not_available", false), "Toast(NoNetwork)",
           "UnBlockUi", "callback(false)"},
          0},
         // The flag only silences requests while nothing is ready.
-        {"offline, flag set, a video", true, false, true,
+        {"offline, flag set, a video",
+         true,
+         false,
+         true,
          {"BlockUi", AdEvent(kAvailable, "rewarded", "get_money", "not_available", false), "Toast(NoNetwork)",
           "UnBlockUi", "callback(false)"},
          0},
-        {"offline, nothing ready", false, false, false,
+        {"offline, nothing ready",
+         false,
+         false,
+         false,
          {"BlockUi", AdEvent(kAvailable, "rewarded", "get_money", "not_available", false), "Toast(NoNetwork)",
           "UnBlockUi", "callback(false)"},
          0},
@@ -302,8 +361,8 @@ TEST_F(AdsTest, TheBannerReportsEveryShowThatIsNotRefused) {
 
 TEST_F(AdsTest, WithoutUnitsNothingIsReadyAndThereIsNoBanner) {
     Ref<AdvertisementManager> ads = ReadyAds(nullptr, AdSettings([](ApplovinSettings& s) {
-        s.InterstitialAdUnitId = s.RewardedAdUnitId = s.BannerAdUnitId = "";
-    }));
+                                                 s.InterstitialAdUnitId = s.RewardedAdUnitId = s.BannerAdUnitId = "";
+                                             }));
     EXPECT_FALSE(ads->CurrentAdvertisement()->IsInterstitialReady());
     EXPECT_FALSE(ads->CurrentAdvertisement()->IsVideoReady());
     EXPECT_TRUE(ads->CurrentAdvertisement()->IsBannerReady()) << "the network always says it has a banner";
@@ -318,7 +377,10 @@ TEST_F(AdsTest, PaidImpressionsGoToTheRevenueBackEnd) {
         double revenue;
         bool sent;
     };
-    const Case cases[] = {{-1, false}, {0, true}, {0.25, true}, {std::numeric_limits<double>::quiet_NaN(), false},
+    const Case cases[] = {{-1, false},
+                          {0, true},
+                          {0.25, true},
+                          {std::numeric_limits<double>::quiet_NaN(), false},
                           {-std::numeric_limits<double>::infinity(), false},
                           {std::numeric_limits<double>::infinity(), false}};
     for (const Case& c : cases) {

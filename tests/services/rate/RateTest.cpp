@@ -59,9 +59,8 @@ protected:
 
     // A finger's tap on the middle of the object, through the screens' camera and the event system.
     void Tap(const SceneObject& object) {
-        const Vector2 point =
-            engine::RectTransformUtility::WorldToScreenPoint(ScreensManager::Instance()->GuiCamera().Get(),
-                                                             object.transform().position());
+        const Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
+            ScreensManager::Instance()->GuiCamera().Get(), object.transform().position());
         engine::InputInjector::Press(0, point);
         Step();
         engine::InputInjector::Release(0);
