@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/sdk/AdMediationSdk.h"
 #include "platform/sdk/AnalyticsEventLog.h"
 #include "platform/storage/AtomicFile.h"
 
@@ -49,6 +51,20 @@ std::optional<engine::DateTime> CarriedCalendar(const std::filesystem::path& dat
 
 }  // namespace
 
+namespace {
+
+void PrintAdTally(const char* kind, engine::AdFormat format) {
+    using engine::AdShowOutcome;
+    const engine::AdFormatTally& tally = engine::AdMediationSdk::tally(format);
+    std::printf("ads: %s loads %d (filled %d, failed %d), shows watched %d, closed early %d, display failed %d, "
+                "clicked %d, hidden before reward %d\n",
+                kind, tally.loads, tally.filled, tally.failed, tally.Shows(AdShowOutcome::Watched),
+                tally.Shows(AdShowOutcome::ClosedEarly), tally.Shows(AdShowOutcome::DisplayFailed),
+                tally.Shows(AdShowOutcome::Clicked), tally.Shows(AdShowOutcome::HiddenBeforeReward));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless."};
     int frames = 600;
@@ -58,11 +74,17 @@ int main(int argc, char** argv) {
     std::string data = GAME_DATA_DIR;
     bool verbose = false;
     std::string calendarStart;
+    std::string ads = "ready";
+    const std::map<std::string, engine::AdNetworkMode> adModes{{"ready", engine::AdNetworkMode::AlwaysReady},
+                                                               {"never", engine::AdNetworkMode::NeverReady},
+                                                               {"random", engine::AdNetworkMode::Random}};
     app.add_option("--frames", frames, "Frames to run")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "Seed of the random source");
     app.add_option("--frame-rate", frameRate, "Simulated frames per second")->check(CLI::PositiveNumber);
     app.add_option("--content", content, "Content directory")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", data, "Directory of the save files");
+    app.add_option("--ads", ads, "How the ad network answers: ready, never or random")
+        ->check(CLI::IsMember({"ready", "never", "random"}));
     app.add_flag("--verbose", verbose, "Print every log entry, not only warnings and errors");
     app.add_option("--calendar-start", calendarStart,
                    "The calendar at start-up, ISO (2026-01-01T00:00:00Z); by default where the last run stopped")
@@ -86,6 +108,8 @@ int main(int argc, char** argv) {
         calendarStart.empty() ? CarriedCalendar(data) : engine::DateTime::ParseIso(calendarStart);
     if (!start) return 1;
     engine.SetCalendarStart(*start);
+    engine::AdMediationSdk::SetMode(adModes.at(ads));
+    engine::AdMediationSdk::SetSeed(seed);
     // Every event that reaches the analytics SDK, one JSON line each, in the data directory.
     engine::AnalyticsEventLog analyticsLog(data);
     if (!game::Boot(content, data)) {
@@ -129,6 +153,8 @@ int main(int argc, char** argv) {
                 game::DefaultSkinResourceHandler::Instance()->UsedSkin().c_str(),
                 game::WeaponSkinResourceHandler::Instance()->UsedSkin().c_str(),
                 game::SwordSkinResourceHandler::Instance()->UsedSkin().c_str());
+    PrintAdTally("interstitial", engine::AdFormat::Interstitial);
+    PrintAdTally("rewarded", engine::AdFormat::Rewarded);
     // The scene goes while the game's services still exist: objects that unsubscribe from them as they die (event
     // handlers) must not outlive them into the program's static teardown.
     engine::Reset();

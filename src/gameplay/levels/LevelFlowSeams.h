@@ -10,7 +10,7 @@ namespace game {
 class ISkinReward;
 class Player;
 
-// The level flow's calls into the screens not built yet, ads and weapons, which other code builds. One member per
+// The level flow's calls into the screens not built yet and weapons, which other code builds. One member per
 // call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
 // back counts as done at once. engine::Reset() empties them.
 struct LevelFlowSeams {
@@ -26,8 +26,6 @@ struct LevelFlowSeams {
     std::function<bool()> ScreensManagerIsGameScreenCurrent;
     // ScreensManager.HideScreen<GameScreen>().
     Callback ScreensManagerHideGameScreen;
-    // AdvertisementManager.ShowInterstitial(placement, null).
-    std::function<void(const std::string& placement)> AdvertisementManagerShowInterstitial;
     // WeaponsManager.ShowStartWeaponsPopup(onChosen).
     std::function<void(WeaponChoice onChosen)> WeaponsManagerShowStartWeaponsPopup;
     // The player's PlayerWeaponController.SetWeapon(skin).

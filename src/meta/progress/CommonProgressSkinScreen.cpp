@@ -2,7 +2,7 @@
 
 #include "framework/core/delays/DelayManager.h"
 #include "framework/ui/screens/ScreensManager.h"
-#include "meta/progress/ProgressSkinSeams.h"
+#include "services/ads/AdvertisementManager.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void CommonProgressSkinScreen::PreFinishCallback() { ClosePopup(); }
 void CommonProgressSkinScreen::GetButtonClicked() {
     if (!_isArmed) return;
     Ref<CommonProgressSkinScreen> self(this);
-    ProgressSkinSeams::ShowVideo(
+    AdvertisementManager::Instance()->ShowVideo(
         [self](bool success) {
             if (self) self->OnVideoAnswered(success);
         },

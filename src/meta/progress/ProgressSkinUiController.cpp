@@ -7,7 +7,7 @@
 #include "framework/core/utils/CompositeFormat.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "meta/progress/IUiProgressSkinInfo.h"
-#include "meta/progress/ProgressSkinSeams.h"
+#include "services/ads/AdvertisementManager.h"
 #include "meta/skins/SkinUnlockTypes.h"
 #include "platform/tween/TweenManager.h"
 
@@ -166,7 +166,7 @@ void ProgressSkinUiController::AddProgressButtonClicked() {
     Ref<ProgressSkinUiController> self(this);
     Ref<ProgressSkinSettings> settings = CurrentSkinScreenSetting();
     if (!settings) return;
-    ProgressSkinSeams::ShowVideo(
+    AdvertisementManager::Instance()->ShowVideo(
         [self](bool success) {
             if (success && self) self->AddProgress();
         },
@@ -177,7 +177,7 @@ void ProgressSkinUiController::AddSkinButtonClicked() {
     Ref<ProgressSkinUiController> self(this);
     Ref<ProgressSkinSettings> settings = CurrentSkinScreenSetting();
     if (!settings) return;
-    ProgressSkinSeams::ShowVideo(
+    AdvertisementManager::Instance()->ShowVideo(
         [self](bool success) {
             if (!success || !self || !self->_reward) return;
             self->_isCompleted = false;

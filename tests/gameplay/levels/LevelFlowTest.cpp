@@ -106,6 +106,27 @@ TEST_F(LevelFlowTest, AWinShowsItsScreenAtOnceAndMovesOnBehindABlock) {
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
 }
 
+// The flow relies on its block over the next level's load; an interstitial that is not ready must not end it, or a
+// press during the load would reach the old screens.
+TEST_F(LevelFlowTest, AnInterstitialThatIsNotReadyLeavesTheFlowsBlockOverTheLoad) {
+    recordInterstitials = false;
+    Restart();
+    Ref<LevelBase> level = CreateSavedLevel();
+    Drag();
+    level->LevelFinished(true);
+    calls.clear();
+    WinScreenNextRequest();
+    EXPECT_TRUE(ScreensManager::Instance()->IsUiBlocked()) << "the template is still loading";
+    EXPECT_EQ(calls, Calls{"BlockUi"});
+    Step();
+    EXPECT_EQ(calls, (Calls{"BlockUi", "HideGameScreen", "next level", "UnBlockUi", "GameScreen"}));
+    EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
+    size_t notAvailable = 0;
+    for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events)
+        if (event.name == "video_ads_available" && Parameter(event, "result") == "not_available") ++notAvailable;
+    EXPECT_EQ(notAvailable, 1u);
+}
+
 TEST_F(LevelFlowTest, ALossShowsItsScreenAfterTheDelayAndReplaysTheLevelWithOneMoreStart) {
     Ref<LevelBase> level = CreateSavedLevel();
     Drag();

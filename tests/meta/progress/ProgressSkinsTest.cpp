@@ -9,12 +9,21 @@
 #include "meta/MetaFixture.h"
 #include "meta/progress/AnimatedSkinProgressControlElement.h"
 #include "meta/progress/ProgressSkinScreen.h"
-#include "meta/progress/ProgressSkinSeams.h"
 #include "meta/skins/WeaponSkinReward.h"
 #include "platform/content/FileResources.h"
+#include "services/ads/AdvertisementManager.h"
 
 namespace game {
 namespace {
+
+// The ads manager with a scripted answer to every video.
+class ScriptedVideoAds : public AdvertisementManager {
+    ENGINE_TYPE(ScriptedVideoAds, AdvertisementManager)
+
+public:
+    void ShowVideo(ResultCallback done, const std::string& placement) override { answer(std::move(done), placement); }
+    std::function<void(ResultCallback, const std::string&)> answer;
+};
 
 // The show data the win screen gives the bar.
 class BarInfo : public ScreenBaseShowInfo, public IUiProgressSkinInfo {
@@ -34,8 +43,8 @@ protected:
         Ref<SceneObject> bar = Instantiate(*Resources::LoadTemplate("ProgressSkins/ProgressSkinBar"));
         controller = bar->GetComponent<ProgressSkinUiController>();
         element = bar->GetComponent<AnimatedSkinProgressControlElement>();
-        ProgressSkinSeams::Instance().AdvertisementManagerShowVideo = [this](ProgressSkinSeams::VideoCallback done,
-                                                                             const std::string& placement) {
+        ads = SceneObject::Create("AdvertisementManager")->AddComponent<ScriptedVideoAds>();
+        ads->answer = [this](AdvertisementManager::ResultCallback done, const std::string& placement) {
             videos.push_back(placement);
             done(videoSucceeds);
         };
@@ -56,6 +65,7 @@ protected:
     Ref<ProgressSkinUiController> controller;
     Ref<AnimatedSkinProgressControlElement> element;
     std::vector<std::string> videos;
+    Ref<ScriptedVideoAds> ads;
     bool videoSucceeds = true;
 };
 
@@ -180,15 +190,6 @@ TEST_F(ProgressSkinsTest, ABarWithoutSettingsDoesNothingAndAConditionOfZeroReads
     controller->AddProgress();
     EXPECT_EQ(launcher->GetSkinProgressInfo(SkinGetType::PercentProgress).Value, 0);
     EXPECT_TRUE(log.Contains("ProgressSkinUiController has no _infoSkinScreenSettings"));
-}
-
-TEST_F(ProgressSkinsTest, AnEmptyAdsSeamAnswersNoVideo) {
-    ProgressSkinSeams::Instance().AdvertisementManagerShowVideo = nullptr;
-    Ref<ISkinReward> launcher = Gun("grenade_launcher");
-    ShowBar(launcher);
-    controller->_addSkinButton->onClick().Invoke();
-    EXPECT_EQ(launcher->CurrentSkinState(), SkinState::Locked);
-    EXPECT_TRUE(log.Contains("AdvertisementManager.ShowVideo(add_skin_screen): not built yet"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -36,10 +37,11 @@ void GameManager::Start() {
     engine::Engine::Instance().settings().multiTouchEnabled = false;
     TimeManager::Instance().SetDefaultImmediate();
 
+    // With the dummy network the event was raised inside Instance(), before this handler is added; the analytics
+    // manager then comes with the level flow.
+    AdvertisementManager::Instance()->OnInitialized.Add([] { AnalyticsManager::Instance()->DummyCall(); });
+
     StartupSeams& seams = StartupSeams::Instance();
-    Call(seams.AdvertisementManagerInstance);
-    if (seams.AdvertisementManagerOnInitialized)
-        seams.AdvertisementManagerOnInitialized([] { AnalyticsManager::Instance()->DummyCall(); });
 
     SessionManager::Instance()->DummyCall();
     DefaultSkinResourceHandler::Instance()->DummyCall();

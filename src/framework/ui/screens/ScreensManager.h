@@ -104,6 +104,8 @@ public:
 
     void BlockUi();
     void UnBlockUi();
+    // True while any block is on (one UnBlockUi ends them all).
+    bool IsUiBlocked() const;
 
     bool IsUiActive() const { return isUiActive; }
     void SetIsUiActive(bool value);
