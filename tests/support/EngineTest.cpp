@@ -52,4 +52,12 @@ void EngineTest::TearDown() {
 
 engine::SimulatedClock& EngineTest::clock() { return *clock_; }
 
+void EngineTest::SendAway(double seconds) {
+    Engine().SetFocused(false);
+    Engine().SetPaused(true);
+    Engine().PassBackgroundTime(seconds);
+    Engine().SetPaused(false);
+    Engine().SetFocused(true);
+}
+
 }  // namespace test

@@ -45,6 +45,9 @@ protected:
     // Resets the engine again under a new simulated clock (1/60 s frames), for one row of a table; the log is kept.
     engine::SimulatedClock& FreshEngine();
     void ExpectErrors() { errorsExpected_ = true; }
+    // The phone sent away for that many seconds, between two frames: focus lost, paused, the time passes with no
+    // frame, resumed, focus back.
+    void SendAway(double seconds);
 
     LogCapture log;
 

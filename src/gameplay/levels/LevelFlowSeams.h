@@ -7,35 +7,29 @@
 
 namespace game {
 
+class ISkinReward;
 class Player;
 
-// The level flow's calls into the screens not built yet, ads, skin stores and weapons, which other code builds. One member per
+// The level flow's calls into the screens not built yet and weapons, which other code builds. One member per
 // call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
-// back counts as done at once. engine::Reset() empties them. Skin rewards travel as data assets.
+// back counts as done at once. engine::Reset() empties them.
 struct LevelFlowSeams {
     using Callback = std::function<void()>;
     // The start-weapon popup's choice: the chosen weapon skin reward and its id, or null and empty.
-    using WeaponChoice = std::function<void(Ref<DataAsset> reward, const std::string& id)>;
+    using WeaponChoice = std::function<void(Ref<ISkinReward> reward, const std::string& id)>;
 
     // ScreensManager.ShowScreen<WinScreen>(new WinScreenInfo { Reward = reward }).
-    std::function<void(const Ref<DataAsset>& reward)> ScreensManagerShowWinScreen;
+    std::function<void(const Ref<ISkinReward>& reward)> ScreensManagerShowWinScreen;
     // ScreensManager.ShowScreen<LoseScreen>(), no show data.
     Callback ScreensManagerShowLoseScreen;
     // ScreensManager.GetCurrentScreen is the GameScreen.
     std::function<bool()> ScreensManagerIsGameScreenCurrent;
     // ScreensManager.HideScreen<GameScreen>().
     Callback ScreensManagerHideGameScreen;
-    // AdvertisementManager.ShowInterstitial(placement, null).
-    std::function<void(const std::string& placement)> AdvertisementManagerShowInterstitial;
-    // WeaponSkinResourceHandler.GetProgressSkin and SwordSkinResourceHandler.GetProgressSkin; null when none.
-    std::function<Ref<DataAsset>()> WeaponSkinResourceHandlerGetProgressSkin;
-    std::function<Ref<DataAsset>()> SwordSkinResourceHandlerGetProgressSkin;
-    // WeaponSkinResourceHandler.SkinForId(id); null when the store does not know it.
-    std::function<Ref<DataAsset>(const std::string& id)> WeaponSkinResourceHandlerSkinForId;
     // WeaponsManager.ShowStartWeaponsPopup(onChosen).
     std::function<void(WeaponChoice onChosen)> WeaponsManagerShowStartWeaponsPopup;
     // The player's PlayerWeaponController.SetWeapon(skin).
-    std::function<void(const Ref<Player>& player, const Ref<DataAsset>& skin)> PlayerWeaponControllerSetWeapon;
+    std::function<void(const Ref<Player>& player, const Ref<ISkinReward>& skin)> PlayerWeaponControllerSetWeapon;
 
     static LevelFlowSeams& Instance();
 };

@@ -1,6 +1,5 @@
 #include "gameplay/levels/LevelsManager.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +8,7 @@
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/core/utils/RendererUtils.h"
+#include "framework/core/utils/StringUtils.h"
 #include "framework/sound/SoundManager.h"
 #include "framework/sound/SoundSettings.h"
 #include "framework/ui/screens/ScreensManager.h"
@@ -16,8 +16,11 @@
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/SeamCall.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "platform/core/FieldErrors.h"
 #include "platform/render/RenderSettings.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -26,25 +29,6 @@ namespace {
 
 constexpr const char* LevelIndexKey = "current_location_level_index";
 constexpr const char* LocationIndexKey = "current_location_index";
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-// The eight parameters "level_start" and "level_finish" share.
-AnalyticsParameters LevelParameters(const CurrentLevelAnalyticsInfo& info) {
-    AnalyticsParameters parameters;
-    parameters.Set("level_number", info.LevelNumber);
-    parameters.Set("level_name", info.LevelName);
-    parameters.Set("level_count", info.LevelCount);
-    parameters.Set("level_diff", info.LevelDiff);
-    parameters.Set("level_loop", info.LevelLoop);
-    parameters.Set("level_random", info.LevelRandom);
-    parameters.Set("level_type", info.LevelType);
-    parameters.Set("game_mode", info.LevelGameMode);
-    return parameters;
-}
 
 void ShowGameScreenAndUnblock() {
     ScreensManager::Instance()->UnBlockUi();
@@ -163,7 +147,7 @@ void LevelsManager::FillAnalytics() {
     info.LevelLoop = levelsCount > 0 ? static_cast<int>(std::floor(static_cast<double>(completed) / levelsCount)) + 1
                                      : 1;
     info.LevelRandom = false;
-    info.LevelType = Lower(_currentLevel->LevelType());
+    info.LevelType = StringUtils::ToLower(_currentLevel->LevelType());
     info.LevelGameMode = _currentLevel->LevelGameMode();
     _currentLevelAnalytics = info;
 }
@@ -186,7 +170,7 @@ void LevelsManager::EquipWeapon() {
     const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     Ref<game::Player> player = _currentLevel->Player();
     if (_currentLevel->ShouldShowChooseWeaponPopup()) {
-        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<DataAsset>& reward, const std::string& id) {
+        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<ISkinReward>& reward, const std::string& id) {
             if (reward) {
                 StatisticsManager::Instance().SetLastChoseWeapon(id);
                 CallSeam(LevelFlowSeams::Instance().PlayerWeaponControllerSetWeapon,
@@ -204,8 +188,7 @@ void LevelsManager::EquipWeapon() {
     }
     const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();
     if (!chosen.empty()) {
-        if (Ref<DataAsset> skin =
-                CallSeam(seams.WeaponSkinResourceHandlerSkinForId, "WeaponSkinResourceHandler.SkinForId", chosen))
+        if (Ref<ISkinReward> skin = WeaponSkinResourceHandler::Instance()->SkinForId(chosen))
             CallSeam(seams.PlayerWeaponControllerSetWeapon, "PlayerWeaponController.SetWeapon", player, skin);
     }
     ShowGameScreenAndUnblock();
@@ -224,7 +207,9 @@ void LevelsManager::StartLevel() {
     if (started < std::numeric_limits<int>::max()) statistics.SetStartedLevelsCount(started + 1);
     _currentLevel->StartMatch();
     if (!_analyticsManager) return;
-    _analyticsManager->SendEvent(LevelStartEvent, LevelParameters(_currentLevelAnalytics), AnalyticsType::CustomEvents);
+    AnalyticsParameters parameters;
+    _currentLevelAnalytics.AppendLevelParameters(parameters);
+    _analyticsManager->SendEvent(LevelStartEvent, parameters, AnalyticsType::CustomEvents);
     _analyticsManager->ForceSendAllEvents();
 }
 
@@ -243,10 +228,9 @@ void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
     const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     if (isWin) {
         statistics.SetLastChoseWeapon("");
-        Ref<DataAsset> reward =
-            CallSeam(seams.WeaponSkinResourceHandlerGetProgressSkin, "WeaponSkinResourceHandler.GetProgressSkin");
-        if (!reward)
-            reward = CallSeam(seams.SwordSkinResourceHandlerGetProgressSkin, "SwordSkinResourceHandler.GetProgressSkin");
+        Ref<RewardSO> progressSkin = WeaponSkinResourceHandler::Instance()->GetProgressSkin();
+        if (!progressSkin) progressSkin = SwordSkinResourceHandler::Instance()->GetProgressSkin();
+        Ref<ISkinReward> reward = progressSkin.As<ISkinReward>();
         SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->WinSound);
         CallSeam(seams.ScreensManagerShowWinScreen, "ScreensManager.ShowScreen<WinScreen>", reward);
     } else {
@@ -266,7 +250,8 @@ void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
 
 void LevelsManager::InvokeFinishEvent(const CurrentLevelAnalyticsInfo& analyticsInfo) {
     if (!_analyticsManager) return;
-    AnalyticsParameters parameters = LevelParameters(analyticsInfo);
+    AnalyticsParameters parameters;
+    analyticsInfo.AppendLevelParameters(parameters);
     parameters.Set("progress", ProgressText(analyticsInfo.Progress));
     parameters.Set("time", analyticsInfo.PlayTime);
     parameters.Set("result", analyticsInfo.Result);
@@ -278,8 +263,7 @@ void LevelsManager::InvokeFinishEvent(const CurrentLevelAnalyticsInfo& analytics
 
 void LevelsManager::FinishLevelCompletely(const std::string& placement, Callback callback) {
     ScreensManager::Instance()->BlockUi();
-    CallSeam(LevelFlowSeams::Instance().AdvertisementManagerShowInterstitial, "AdvertisementManager.ShowInterstitial",
-             placement);
+    AdvertisementManager::Instance()->ShowInterstitial(placement, nullptr);
     CreateLevel([callback = std::move(callback)] {
         ScreensManager::Instance()->BlockUi();
         if (callback) callback();

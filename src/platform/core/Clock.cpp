@@ -1,5 +1,8 @@
 #include "platform/core/Clock.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "platform/core/Engine.h"
 
 namespace engine {
@@ -13,12 +16,17 @@ double SimulatedClock::NextFrameDelta() {
 
 DateTime Clock::UtcNow() {
     const Engine& e = Engine::Instance();
-    return e.calendarStart().AddTicks(static_cast<int64_t>(e.timeState().realtimeSinceStartup * 1e7));
+    const std::int64_t start = e.calendarStart().Ticks();
+    // A start near the calendar's end stays at its end rather than throwing out of every caller.
+    const double elapsed = std::floor(e.timeState().realtimeSinceStartup * 1e7);
+    const double room = static_cast<double>(DateTime::MaxValue.Ticks() - start);
+    const std::int64_t ticks =
+        elapsed >= room ? DateTime::MaxValue.Ticks() : start + static_cast<std::int64_t>(elapsed);
+    return DateTime(ticks, DateTimeKind::Utc);
 }
 
 DateTime Clock::Now() {
-    DateTime utc = UtcNow();
-    return DateTime(utc.Add(DateTime::LocalOffset()).Ticks(), DateTimeKind::Local);
+    return UtcNow().ToLocalTime();
 }
 
 }  // namespace engine

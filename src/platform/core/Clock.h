@@ -29,11 +29,12 @@ private:
     std::deque<double> queued_;
 };
 
-// The calendar: the injected start instant plus the real time since start-up.
+// The calendar: the engine's start instant plus the real time since start-up (background time included). Elapsed
+// times are differences of UtcNow(); calendar days are read from Now(). Both stop at the calendar's end.
 class Clock {
 public:
-    static DateTime UtcNow();
-    static DateTime Now();  // local time, by DateTime::LocalOffset()
+    static DateTime UtcNow();  // kind Utc
+    static DateTime Now();     // kind Local, by DateTime::LocalOffset()
 };
 
 }  // namespace engine

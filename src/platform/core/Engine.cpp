@@ -153,7 +153,7 @@ void Engine::Quit() {
 }
 
 void Engine::PassBackgroundTime(double seconds) {
-    if (seconds > 0) time_.realtimeSinceStartup += seconds;
+    if (std::isfinite(seconds) && seconds > 0) time_.realtimeSinceStartup += seconds;
 }
 
 void Engine::Reset() {

@@ -35,7 +35,9 @@ public:
     }
 
     // Between frames: the application callbacks, and time spent in the background (real time and calendar move,
-    // no frame runs, and the next frame's delta is the clock's ordinary one).
+    // no frame runs, and the next frame's delta is the clock's ordinary one; a time that is not a positive finite
+    // number of seconds is ignored). A phone sent away: SetFocused(false), SetPaused(true), PassBackgroundTime(s),
+    // SetPaused(false), SetFocused(true).
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     void Quit();
@@ -61,9 +63,10 @@ public:
 
     IClock& clock() { return *clock_; }
     void SetClock(std::unique_ptr<IClock> clock);
-    // The calendar instant of start-up (UTC); Clock::UtcNow() counts from it.
+    // The calendar instant of start-up (UTC); Clock::UtcNow() counts from it. Kept as UTC: a local (or unspecified)
+    // instant is converted by the local offset of the moment it is set.
     const DateTime& calendarStart() const { return calendarStart_; }
-    void SetCalendarStart(const DateTime& utc) { calendarStart_ = utc; }
+    void SetCalendarStart(const DateTime& start) { calendarStart_ = start.ToUniversalTime(); }
 
     // Runs the task on the main thread at the start of the next frame (before input): how asynchronous work
     // completes "in a later frame". Tasks posted by a task run a frame later still.

@@ -21,4 +21,12 @@ void InputInjector::Cancel(int fingerId) {
     Engine::Instance().input().Cancel(fingerId);
 }
 
+void InputInjector::TypeText(std::string text) {
+    Engine::Instance().input().TypeText(std::move(text));
+}
+
+void InputInjector::SubmitText() {
+    Engine::Instance().input().SubmitText();
+}
+
 }  // namespace engine

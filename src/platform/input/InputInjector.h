@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/math/Vector2.h"
 
 namespace engine {
@@ -12,6 +14,10 @@ public:
     static void Move(int fingerId, const Vector2& position);
     static void Release(int fingerId);
     static void Cancel(int fingerId);
+    // The on-screen keyboard: text typed into the selected input field (appended to its text), and the done key,
+    // which ends the editing. Applied in the next frame after its touches, through the UI's event system.
+    static void TypeText(std::string text);
+    static void SubmitText();
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ void InputState::Clear() {
     queue_.clear();
     ignored_.clear();
     lastPrimaryPosition_ = Vector2::zero();
+    keyboard_.clear();
+    keyboardQueue_.clear();
 }
 
 void InputState::Press(int fingerId, const Vector2& position) {
@@ -41,6 +43,14 @@ void InputState::Release(int fingerId) {
 
 void InputState::Cancel(int fingerId) {
     queue_.push_back({EventType::Cancel, fingerId, {}});
+}
+
+void InputState::TypeText(std::string text) {
+    keyboardQueue_.push_back({KeyboardInput::Kind::Text, std::move(text)});
+}
+
+void InputState::SubmitText() {
+    keyboardQueue_.push_back({KeyboardInput::Kind::Submit, {}});
 }
 
 Touch* InputState::Find(int fingerId) {
@@ -71,6 +81,8 @@ void InputState::BeginFrame() {
     }
 
     if (!touches_.empty()) lastPrimaryPosition_ = touches_.front().position;
+    keyboard_.clear();
+    keyboard_.swap(keyboardQueue_);
 }
 
 bool InputState::Apply(const Event& event) {

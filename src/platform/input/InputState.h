@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/input/Touch.h"
@@ -8,6 +9,14 @@
 namespace engine {
 
 class Engine;
+
+// What the on-screen keyboard sends in a frame: typed text, or its done key. The UI's event system hands it to
+// the selected object.
+struct KeyboardInput {
+    enum class Kind { Text, Submit };
+    Kind kind = Kind::Text;
+    std::string text;
+};
 
 // The touches of the frame and the queue of finger events waiting for the next one. Owned by the engine, which
 // applies the queue at the start of every frame (step 1 of the frame).
@@ -30,11 +39,15 @@ public:
     void Move(int fingerId, const Vector2& position);
     void Release(int fingerId);
     void Cancel(int fingerId);
+    void TypeText(std::string text);
+    void SubmitText();
 
     // The frame's touches in the order their fingers went down (with multi-touch off, at most one).
     const std::vector<Touch>& touches() const { return touches_; }
     // The primary pointer: the first listed touch; after the last finger has gone, where it was.
     const Vector2& lastPrimaryPosition() const { return lastPrimaryPosition_; }
+    // The frame's keyboard input, in the order it was given; each is seen in one frame only.
+    const std::vector<KeyboardInput>& keyboard() const { return keyboard_; }
 
     // Step 1 of the frame: advances the phases and applies the queued events.
     void BeginFrame();
@@ -56,6 +69,8 @@ private:
     // Fingers pressed while multi-touch was off and another finger was down: their events are dropped.
     std::vector<int> ignored_;
     Vector2 lastPrimaryPosition_;
+    std::vector<KeyboardInput> keyboard_;
+    std::vector<KeyboardInput> keyboardQueue_;
 };
 
 }  // namespace engine

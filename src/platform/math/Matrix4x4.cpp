@@ -4,6 +4,8 @@
 #include <glm/glm.hpp>
 #include <stdexcept>
 
+#include "platform/core/Fields.h"
+
 namespace engine {
 
 namespace {
@@ -261,6 +263,12 @@ bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
         if (!(a.GetColumn(column) == b.GetColumn(column))) return false;
     }
     return true;
+}
+
+void Matrix4x4::VisitFields(FieldVisitor& visitor) {
+    static constexpr const char* kNames[16] = {"m00", "m10", "m20", "m30", "m01", "m11", "m21", "m31",
+                                               "m02", "m12", "m22", "m32", "m03", "m13", "m23", "m33"};
+    for (int i = 0; i < 16; ++i) visitor(kNames[i], m[i]);
 }
 
 }  // namespace engine

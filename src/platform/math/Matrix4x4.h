@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class FieldVisitor;
+
 // 4x4 matrix acting on column vectors (M * v), stored column-major: m[column * 4 + row].
 //
 // Camera conventions (the camera code relies on these):
@@ -65,6 +67,10 @@ struct Matrix4x4 {
     Vector3 MultiplyPoint3x4(const Vector3& point) const;
     // Rotation and scale only: for directions.
     Vector3 MultiplyVector(const Vector3& vector) const;
+
+    // As content and save files write a matrix: one field per entry, "m<row><column>" ("m03" is the x offset), so
+    // a listed matrix names only what differs from the identity.
+    void VisitFields(FieldVisitor& visitor);
 };
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);

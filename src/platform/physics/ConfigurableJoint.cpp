@@ -1,6 +1,17 @@
 #include "platform/physics/ConfigurableJoint.h"
 
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "platform/core/FieldErrors.h"
+
 namespace engine {
+
+namespace {
+constexpr const char* kDriveNames[5] = {"xDrive", "yDrive", "zDrive", "angularXDrive", "angularYZDrive"};
+}  // namespace
 
 void ConfigurableJoint::SetSecondaryAxis(const Vector3& axis) {
     secondaryAxis_ = axis;
@@ -14,7 +25,21 @@ void ConfigurableJoint::SetMotion(int index, ConfigurableJointMotion motion) {
 
 void ConfigurableJoint::SetDrive(int index, const JointDrive& drive) {
     drive_[index] = drive;
-    Changed();
+    KeepDriveValid(index);
+}
+
+// Puppets set drives at every step: a sound value costs no text.
+void ConfigurableJoint::KeepDriveValid(int index) {
+    JointDrive& d = drive_[index];
+    auto keep = [&](const char* part, float& value, float fallback, auto rule) {
+        std::string problem = rule(value);
+        if (problem.empty()) return;
+        FieldErrors::Report(*this, fmt::format("{}.{}", kDriveNames[index], part), problem);
+        value = fallback;
+    };
+    keep("positionSpring", d.positionSpring, 0.0f, FieldRules::FiniteZeroOrMore);
+    keep("positionDamper", d.positionDamper, 0.0f, FieldRules::FiniteZeroOrMore);
+    keep("maximumForce", d.maximumForce, JointDrive().maximumForce, FieldRules::ZeroOrMore);
 }
 
 void ConfigurableJoint::SetLinearLimit(const SoftJointLimit& limit) {
@@ -44,7 +69,24 @@ void ConfigurableJoint::SetAngularZLimit(const SoftJointLimit& limit) {
 
 void ConfigurableJoint::SetTargetPosition(const Vector3& position) {
     targetPosition_ = position;
-    Changed();
+}
+
+void ConfigurableJoint::SetTargetRotation(const Quaternion& rotation) {
+    bool finite = std::isfinite(rotation.x) && std::isfinite(rotation.y) && std::isfinite(rotation.z) &&
+                  std::isfinite(rotation.w);
+    if (!finite) {
+        FieldErrors::Report(*this, "targetRotation", "a rotation with a non-finite component");
+        return;
+    }
+    targetRotation_ = rotation.normalized();
+}
+
+void ConfigurableJoint::AfterFieldsWritten() {
+    for (int i = 0; i < 5; ++i) KeepDriveValid(i);
+    Quaternion written = targetRotation_;
+    targetRotation_ = Quaternion::identity();
+    SetTargetRotation(written);
+    Joint::AfterFieldsWritten();
 }
 
 void ConfigurableJoint::VisitFields(FieldVisitor& visitor) {
@@ -67,6 +109,7 @@ void ConfigurableJoint::VisitFields(FieldVisitor& visitor) {
     visitor("angularXDrive", drive_[3]);
     visitor("angularYZDrive", drive_[4]);
     visitor("targetPosition", targetPosition_);
+    visitor("targetRotation", targetRotation_);
 }
 
 }  // namespace engine

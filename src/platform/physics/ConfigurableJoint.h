@@ -6,7 +6,9 @@
 namespace engine {
 
 // Six degrees of freedom in the joint's frame (X = axis, Y = secondaryAxis), each locked, limited or free, with
-// springs (drives) that pull towards targetPosition.
+// drives: spring-dampers that pull towards targetPosition and targetRotation with at most their maximumForce (a
+// torque for the angular ones). Drives and targets are read by every step, so setting them (every step, as a puppet
+// does) never rebuilds the joint.
 class ConfigurableJoint final : public Joint {
     ENGINE_TYPE(ConfigurableJoint, Joint)
 
@@ -41,6 +43,8 @@ public:
     const SoftJointLimit& angularZLimit() const { return angularZLimit_; }
     void SetAngularZLimit(const SoftJointLimit& limit);
 
+    // Negative or non-finite springs and dampers, and a negative or NaN maximum force, are errors and take their
+    // defaults (also from content).
     const JointDrive& xDrive() const { return drive_[0]; }
     const JointDrive& yDrive() const { return drive_[1]; }
     const JointDrive& zDrive() const { return drive_[2]; }
@@ -53,15 +57,24 @@ public:
     void SetAngularXDrive(const JointDrive& d) { SetDrive(3, d); }
     void SetAngularYZDrive(const JointDrive& d) { SetDrive(4, d); }
 
-    // The offset the linear drives pull to, in the joint's frame.
+    // Where the linear drives pull this body's anchor, from the connected anchor, in the joint's frame.
     const Vector3& targetPosition() const { return targetPosition_; }
     void SetTargetPosition(const Vector3& position);
+    // The rotation the angular drives pull this body's joint frame to, relative to the connected body's, in the joint's
+    // frame: the identity is the pose the joint was built in. Normalized when set; a non-finite one is an error and
+    // the old target stays.
+    const Quaternion& targetRotation() const { return targetRotation_; }
+    void SetTargetRotation(const Quaternion& rotation);
 
     void VisitFields(FieldVisitor& visitor) override;
+
+protected:
+    void AfterFieldsWritten() override;
 
 private:
     void SetMotion(int index, ConfigurableJointMotion motion);
     void SetDrive(int index, const JointDrive& drive);
+    void KeepDriveValid(int index);
 
     Vector3 secondaryAxis_ = Vector3::up();
     ConfigurableJointMotion motion_[6] = {ConfigurableJointMotion::Free, ConfigurableJointMotion::Free,
@@ -74,6 +87,7 @@ private:
     SoftJointLimit angularZLimit_;
     JointDrive drive_[5];
     Vector3 targetPosition_ = Vector3::zero();
+    Quaternion targetRotation_ = Quaternion::identity();
 };
 
 }  // namespace engine

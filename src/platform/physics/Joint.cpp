@@ -30,12 +30,12 @@ void Joint::SetConnectedBody(Rigidbody* body) {
 
 void Joint::SetAnchor(const Vector3& anchor) {
     anchor_ = anchor;
-    Changed();
+    if (record_) World().JointAnchorsChanged(*this);
 }
 
 void Joint::SetConnectedAnchor(const Vector3& anchor) {
     connectedAnchor_ = anchor;
-    Changed();
+    if (record_) World().JointAnchorsChanged(*this);
 }
 
 void Joint::SetAutoConfigureConnectedAnchor(bool automatic) {
@@ -68,6 +68,19 @@ void Joint::SetEnableCollision(bool enable) {
 bool Joint::isBuilt() const {
     if (record_ && record_->dirty) World().Sync();
     return record_ && record_->constraint;
+}
+
+Quaternion Joint::FrameRotation(const Vector3& primary, const Vector3& secondary) {
+    Vector3 x = primary.normalized();
+    if (x.sqrMagnitude() == 0) x = Vector3::right();
+    Vector3 y = secondary - x * Vector3::Dot(secondary, x);
+    if (y.sqrMagnitude() < 1e-8f) {
+        Vector3 helper = std::fabs(x.y) < 0.9f ? Vector3::up() : Vector3::forward();
+        y = helper - x * Vector3::Dot(helper, x);
+    }
+    y = y.normalized();
+    // Turning right onto x and up onto y takes forward onto x cross y.
+    return Quaternion::LookRotation(Vector3::Cross(x, y), y);
 }
 
 void Joint::VisitFields(FieldVisitor& visitor) {

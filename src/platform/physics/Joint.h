@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 
 namespace engine {
@@ -16,7 +17,9 @@ class PhysicsWorld;
 
 // Ties the body on its object to connectedBody (or to the world when there is none). The anchor is in this object's
 // local space; with autoConfigureConnectedAnchor the connected anchor is taken where the anchor stands when the
-// joint is built. A joint whose force exceeds breakForce is destroyed. Changes rebuild the joint before the next step.
+// joint is built. A joint whose force exceeds breakForce is destroyed. Changes rebuild the joint before the next step,
+// except those of the anchors: they move the built joint's ends in place, so its reference pose (the zero of its
+// limits and drives) is kept.
 class Joint : public Component {
     ENGINE_TYPE(Joint, Component)
 
@@ -24,8 +27,11 @@ public:
     Rigidbody* connectedBody() const { return connectedBody_.Get(); }
     void SetConnectedBody(Rigidbody* body);
     const Vector3& anchor() const { return anchor_; }
+    // With autoConfigureConnectedAnchor the connected anchor moves with it to where the new anchor stands.
     void SetAnchor(const Vector3& anchor);
     const Vector3& connectedAnchor() const { return connectedAnchor_; }
+    // In the connected body's space (the world's without one). With autoConfigureConnectedAnchor a built joint takes
+    // it from the anchor again, so a rope sets it with that off.
     void SetConnectedAnchor(const Vector3& anchor);
     bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
     void SetAutoConfigureConnectedAnchor(bool automatic);
@@ -44,6 +50,10 @@ public:
     bool isBuilt() const;
 
     void VisitFields(FieldVisitor& visitor) override;
+
+    // The rotation whose X column is `primary` and whose Y column is `secondary` made square to it (any square
+    // direction when they are parallel): a joint's frame in its object's space.
+    static Quaternion FrameRotation(const Vector3& primary, const Vector3& secondary);
 
 protected:
     Joint() = default;

@@ -181,6 +181,11 @@ std::vector<int> Mesh::GetTriangles(int submesh) const {
     return submeshes_[static_cast<size_t>(submesh)];
 }
 
+std::span<const int> Mesh::SubMeshTriangles(int submesh) const {
+    if (submesh < 0 || submesh >= subMeshCount()) return {};
+    return submeshes_[static_cast<size_t>(submesh)];
+}
+
 void Mesh::SetSubMeshCount(int count) {
     submeshes_.resize(static_cast<size_t>(std::max(count, 1)));
 }
@@ -259,6 +264,7 @@ void Mesh::VisitFields(FieldVisitor& visitor) {
     visitor("uv", uv_);
     visitor("submeshes", submeshes_);
     visitor("boneWeights", boneWeights_);
+    visitor("bindposes", bindposes_);
     visitor("blendShapes", blendShapes_);
     visitor("boundsCenter", bounds_.center);
     visitor("boundsExtents", bounds_.extents);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,8 @@ public:
     void SetTriangles(std::vector<int> triangles, int submesh, bool calculateBounds = true);
     // Out-of-range submesh: an error and an empty list.
     std::vector<int> GetTriangles(int submesh) const;
+    // The same without a copy, for readers that run every frame; out of range: empty, without an error.
+    std::span<const int> SubMeshTriangles(int submesh) const;
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     // Fewer submeshes drop the last ones; at least one always exists.
     void SetSubMeshCount(int count);
@@ -84,7 +87,7 @@ public:
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     void SetBoneWeights(std::vector<BoneWeight> weights);
     // One per bone of the skinned renderer: the inverse of the bone's matrix relative to the mesh at bind time.
-    // Set from code (the slicer, tests); content does not carry them.
+    // Content gives each as its four columns ("bindposes": [{"column0": [1, 0, 0, 0], ...}]).
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void SetBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
 

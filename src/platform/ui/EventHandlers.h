@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 struct PointerEventData;
@@ -45,6 +47,25 @@ public:
 class IEndDragHandler : public virtual IEventSystemHandler {
 public:
     virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// Selection: the event system's selected object (the one the keyboard types into) gets OnSelect when it becomes
+// selected and OnDeselect when it stops being so.
+class ISelectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnSelect() = 0;
+};
+
+class IDeselectHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnDeselect() = 0;
+};
+
+// The on-screen keyboard's input, sent to the selected object: typed text, and the keyboard's done key.
+class IKeyboardHandler : public virtual IEventSystemHandler {
+public:
+    virtual void OnTypeText(const std::string& text) = 0;
+    virtual void OnSubmitText() = 0;
 };
 
 }  // namespace engine

@@ -24,16 +24,16 @@ namespace {
 
 // Sends the event to every enabled handler on the target; a handler that throws is logged and the others still
 // get the event.
-template <class I>
-void Execute(SceneObject* target, PointerEventData& data, void (I::*method)(PointerEventData&)) {
+template <class I, class... Params, class... Args>
+void Execute(SceneObject* target, void (I::*method)(Params...), Args&&... args) {
     if (!target) return;
     for (I* handler : target->GetComponents<I>()) {
         auto* component = dynamic_cast<Component*>(handler);
         if (!component || !component->isActiveAndEnabled()) continue;
         try {
-            (handler->*method)(data);
+            (handler->*method)(args...);
         } catch (...) {
-            Debug::LogException(std::current_exception(), "pointer event on '" + target->name() + "'");
+            Debug::LogException(std::current_exception(), "UI event on '" + target->name() + "'");
         }
     }
 }
@@ -80,6 +80,15 @@ EventSystem* EventSystem::current() {
     for (auto it = all.rbegin(); it != all.rend(); ++it)
         if ((*it)->isActiveAndEnabled()) return *it;
     return nullptr;
+}
+
+void EventSystem::SetSelectedGameObject(SceneObject* selected) {
+    SceneObject* previous = selected_.Get();
+    if (selected == previous) return;
+    selected_ = selected;
+    Execute(previous, &IDeselectHandler::OnDeselect);
+    // A deselect handler may have chosen another selection: that one stands.
+    if (selected_.Get() == selected) Execute(selected, &ISelectHandler::OnSelect);
 }
 
 void EventSystem::SetPixelDragThreshold(int pixels) {
@@ -132,7 +141,10 @@ SceneObject* EventSystem::FindHandler(SceneObject* start, bool (*implements)(Com
 }
 
 void EventSystem::DispatchFrame() {
-    if (EventSystem* system = current()) system->Process();
+    if (EventSystem* system = current())
+        system->Process();
+    else if (!Engine::Instance().input().keyboard().empty())
+        Debug::LogWarning("Keyboard: input with no event system working; ignored.");
 }
 
 void EventSystem::Process() {
@@ -164,6 +176,25 @@ void EventSystem::Process() {
         if (!isActiveAndEnabled()) return;
         pointers_[touch.fingerId] = std::move(pointer);
     }
+    for (const KeyboardInput& input : Engine::Instance().input().keyboard()) {
+        if (!isActiveAndEnabled()) return;
+        SendKeyboard(input);
+    }
+}
+
+void EventSystem::SendKeyboard(const KeyboardInput& input) {
+    SceneObject* selected = selected_.Get();
+    if (!selected ||
+        !HasHandler(*selected, [](Component& c) { return dynamic_cast<IKeyboardHandler*>(&c) != nullptr; })) {
+        Debug::LogWarning(std::string("Keyboard: ") +
+                          (input.kind == KeyboardInput::Kind::Text ? "text typed" : "text submitted") +
+                          " with no input field selected; ignored.");
+        return;
+    }
+    if (input.kind == KeyboardInput::Kind::Text)
+        Execute(selected, &IKeyboardHandler::OnTypeText, input.text);
+    else
+        Execute(selected, &IKeyboardHandler::OnSubmitText);
 }
 
 void EventSystem::Press(PointerEventData& pointer) {
@@ -171,15 +202,17 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.eligibleForClick = true;
     pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
     pointer.rawPointerPress = hit;
+    // A press anywhere but on the selected object ends the selection (an input field loses the keyboard).
+    if (SceneObject* selected = selected_.Get(); selected && GetEventHandler<ISelectHandler>(hit) != selected)
+        SetSelectedGameObject(nullptr);
     SceneObject* pressed = GetEventHandler<IPointerDownHandler>(hit);
-    Execute<IPointerDownHandler>(pressed, pointer, &IPointerDownHandler::OnPointerDown);
+    Execute(pressed, &IPointerDownHandler::OnPointerDown, pointer);
     if (!pressed) pressed = GetEventHandler<IPointerClickHandler>(hit);
     pointer.pointerPress = pressed;
     pointer.clickCount = 1;
     SceneObject* drag = GetEventHandler<IDragHandler>(hit);
     pointer.pointerDrag = drag;
-    Execute<IInitializePotentialDragHandler>(drag, pointer,
-                                             &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+    Execute(drag, &IInitializePotentialDragHandler::OnInitializePotentialDrag, pointer);
 }
 
 void EventSystem::Drag(PointerEventData& pointer) {
@@ -187,28 +220,28 @@ void EventSystem::Drag(PointerEventData& pointer) {
     if (!drag) return;
     const float threshold = static_cast<float>(pixelDragThreshold_);
     if (!pointer.dragging && (pointer.position - pointer.pressPosition).sqrMagnitude() >= threshold * threshold) {
-        Execute<IBeginDragHandler>(drag, pointer, &IBeginDragHandler::OnBeginDrag);
+        Execute(drag, &IBeginDragHandler::OnBeginDrag, pointer);
         pointer.dragging = true;
     }
     if (!pointer.dragging) return;
     // A drag taken by another object than the press ends the press: it gets its up now and no click.
     if (SceneObject* pressed = pointer.pointerPress.Get(); pressed && pressed != drag) {
-        Execute<IPointerUpHandler>(pressed, pointer, &IPointerUpHandler::OnPointerUp);
+        Execute(pressed, &IPointerUpHandler::OnPointerUp, pointer);
         pointer.eligibleForClick = false;
         pointer.pointerPress = nullptr;
         pointer.rawPointerPress = nullptr;
     }
-    if (pointer.delta.sqrMagnitude() > 0) Execute<IDragHandler>(drag, pointer, &IDragHandler::OnDrag);
+    if (pointer.delta.sqrMagnitude() > 0) Execute(drag, &IDragHandler::OnDrag, pointer);
 }
 
 void EventSystem::Release(PointerEventData& pointer, bool canceled) {
     SceneObject* pressed = pointer.pointerPress.Get();
-    Execute<IPointerUpHandler>(pressed, pointer, &IPointerUpHandler::OnPointerUp);
+    Execute(pressed, &IPointerUpHandler::OnPointerUp, pointer);
     SceneObject* releasedOver = GetEventHandler<IPointerClickHandler>(pointer.pointerCurrentRaycast.gameObject.Get());
     if (pressed && pressed == releasedOver && pointer.eligibleForClick && !canceled && Interactable(*pressed))
-        Execute<IPointerClickHandler>(pressed, pointer, &IPointerClickHandler::OnPointerClick);
+        Execute(pressed, &IPointerClickHandler::OnPointerClick, pointer);
     if (SceneObject* drag = pointer.pointerDrag.Get(); drag && pointer.dragging)
-        Execute<IEndDragHandler>(drag, pointer, &IEndDragHandler::OnEndDrag);
+        Execute(drag, &IEndDragHandler::OnEndDrag, pointer);
     pointer.eligibleForClick = false;
     pointer.pointerPress = nullptr;
     pointer.rawPointerPress = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/Fields.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/TextCase.h"
 
 namespace engine {
@@ -37,6 +39,28 @@ void InputField::SetCharacterLimit(int limit) {
 void InputField::SetTextComponent(Text* text) {
     textComponent_ = text;
     if (text) text->SetText(text_);
+}
+
+bool InputField::isFocused() const {
+    const EventSystem* system = EventSystem::current();
+    return system && system->currentSelectedGameObject() == &sceneObject();
+}
+
+void InputField::OnPointerDown(PointerEventData&) {
+    if (!CanReact()) return;
+    if (EventSystem* system = EventSystem::current()) system->SetSelectedGameObject(&sceneObject());
+}
+
+void InputField::OnDeselect() {
+    onEndEdit_.Invoke(text_);
+}
+
+void InputField::OnTypeText(const std::string& text) {
+    if (CanReact()) SetText(text_ + text);
+}
+
+void InputField::OnSubmitText() {
+    if (EventSystem* system = EventSystem::current(); system && isFocused()) system->SetSelectedGameObject(nullptr);
 }
 
 void InputField::VisitFields(FieldVisitor& visitor) {

@@ -4,14 +4,21 @@
 
 #include "platform/core/Ref.h"
 #include "platform/events/Event.h"
+#include "platform/ui/EventHandlers.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
 
-// An editable text. Headless there is no keyboard: the text is set by code (or a test standing in for the player),
-// and every set raises onValueChanged, a set from code too. The shown text component follows it.
-class InputField final : public Selectable {
+// An editable text. A press selects it (while it is interactable), and the selected field takes the on-screen
+// keyboard's text (InputInjector::TypeText appends it) until the keyboard's done key (SubmitText) or a press
+// elsewhere deselects it, which raises onEndEdit. Every set raises onValueChanged, a set from code too. The shown
+// text component follows the text.
+class InputField final : public Selectable,
+                         public IPointerDownHandler,
+                         public ISelectHandler,
+                         public IDeselectHandler,
+                         public IKeyboardHandler {
     ENGINE_TYPE(InputField, Selectable)
 
 public:
@@ -27,6 +34,15 @@ public:
     Text* textComponent() const { return textComponent_.Get(); }
     void SetTextComponent(Text* text);
     Event<const std::string&>& onValueChanged() { return onValueChanged_; }
+    Event<const std::string&>& onEndEdit() { return onEndEdit_; }
+    // Selected by the current event system: the keyboard types into it.
+    bool isFocused() const;
+
+    void OnPointerDown(PointerEventData& eventData) override;
+    void OnSelect() override {}
+    void OnDeselect() override;
+    void OnTypeText(const std::string& text) override;
+    void OnSubmitText() override;
 
     void VisitFields(FieldVisitor& visitor) override;
 
@@ -37,6 +53,7 @@ private:
     int characterLimit_ = 0;
     Ref<Text> textComponent_;
     Event<const std::string&> onValueChanged_;
+    Event<const std::string&> onEndEdit_;
 };
 
 }  // namespace engine

@@ -10,11 +10,18 @@
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/SessionManager.h"
+#include "meta/skins/DefaultSkinResourceHandler.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/sound/SoundFixture.h"
 #include "framework/ui/ScreensTestSupport.h"
 #include "gameplay/levels/LevelsFixture.h"
 #include "platform/content/ContentLoader.h"
+#include "platform/sdk/AdMediationSdk.h"
+#include "services/ads/AdvertisementManager.h"
+#include "services/ads/ApplovinSettings.h"
+#include "services/ads/DummyAdvertisement.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -79,20 +86,12 @@ protected:
     void RecordAllSeams() {
         StartupSeams& s = StartupSeams::Instance();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.AdvertisementManagerInstance = record("AdvertisementManager.Instance");
-        s.AdvertisementManagerOnInitialized = [this](StartupSeams::Callback handler) {
-            calls.push_back("AdvertisementManager.OnInitialized");
-            adsInitialized = std::move(handler);
-        };
-        s.DefaultSkinResourceHandlerDummyCall = [this] {
-            calls.push_back(SessionManager::HasInstance() ? "DefaultSkinResourceHandler.DummyCall"
-                                                          : "DefaultSkinResourceHandler before SessionManager");
-        };
-        s.WeaponSkinResourceHandlerDummyCall = record("WeaponSkinResourceHandler.DummyCall");
-        s.SwordSkinResourceHandlerDummyCall = record("SwordSkinResourceHandler.DummyCall");
         s.WeaponShopGameStateEntityDummyCall = [this] {
+            const bool stores = SessionManager::HasInstance() && DefaultSkinResourceHandler::HasInstance() &&
+                                WeaponSkinResourceHandler::HasInstance() && SwordSkinResourceHandler::HasInstance();
             calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
-                                                            : "WeaponShopGameStateEntity.DummyCall");
+                            : stores                        ? "WeaponShopGameStateEntity.DummyCall"
+                                                            : "WeaponShopGameStateEntity before the skin stores");
         };
         // The first call of the creation's callback: the level exists, made over the loading level and popup.
         s.ScreensManagerGetWinScreen = [this] {
@@ -109,7 +108,6 @@ protected:
     std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<SceneObject> loadingTemplate;
     Calls calls;
-    StartupSeams::Callback adsInitialized;
 };
 
 TEST_F(StartupTest, StartUpRunsInOrder) {
@@ -126,14 +124,10 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
 
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "AdvertisementManager.Instance",
-                            "AdvertisementManager.OnInitialized", "DefaultSkinResourceHandler.DummyCall",
-                            "WeaponSkinResourceHandler.DummyCall", "SwordSkinResourceHandler.DummyCall",
-                            "WeaponShopGameStateEntity.DummyCall"}));
+    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "WeaponShopGameStateEntity.DummyCall"}))
+        << "the dummy network is ready inside the ads manager's creation, before start-up subscribes";
+    EXPECT_TRUE(dynamic_cast<DummyAdvertisement*>(AdvertisementManager::Instance()->CurrentAdvertisement().get()));
     calls.clear();
-    ASSERT_TRUE(adsInitialized);
-    adsInitialized();
-    EXPECT_TRUE(AnalyticsManager::HasInstance());
 
     // The popup shown, the level is asked for; its template arrives a frame later.
     ASSERT_TRUE(loadingScreen());
@@ -164,6 +158,33 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     EXPECT_TRUE(screens->manager->GetScreen<UiBlocker>()->IsActive()) << "the level flow's UI block stays";
     EXPECT_EQ(screens->manager->ShowedPopups().size(), 1u);
     EXPECT_TRUE(calls.empty());
+}
+
+// With the SDK stand-in the network is ready a frame after the start-up; its handler finds the analytics manager
+// that the level flow has made by then, and every kind is loaded.
+TEST_F(StartupTest, TheAdNetworkIsReadyAFrameLaterAndLoadsEveryKind) {
+    RecordAllSeams();
+    Ref<ApplovinSettings> settings = DataAsset::Create<ApplovinSettings>();
+    settings->InterstitialAdUnitId = "inter";
+    settings->RewardedAdUnitId = "rewarded";
+    Ref<SceneObject> adsObject = SceneObject::Create("AdvertisementManager");
+    adsObject->SetActive(false);
+    Ref<AdvertisementManager> ads = adsObject->AddComponent<AdvertisementManager>();
+    ads->platformSettings = MultiPlatformAdvertisementSettings(settings, nullptr);
+    adsObject->SetActive(true);
+    int initialized = 0;
+    ads->OnInitialized.Add([&] { initialized += AnalyticsManager::HasInstance() ? 1 : 100; });
+
+    CreateManager();
+    Step();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "analytics made before the ads SDK is ready"), 0);
+    EXPECT_EQ(initialized, 0);
+    EXPECT_TRUE(engine::AdMediationSdk::calls().size() == 2 && !engine::AdMediationSdk::IsInitialized())
+        << "the key set and the SDK asked to start, nothing more yet";
+    Step();
+    EXPECT_EQ(initialized, 1);
+    EXPECT_EQ(engine::AdMediationSdk::tally(engine::AdFormat::Interstitial).loads, 1);
+    EXPECT_EQ(engine::AdMediationSdk::tally(engine::AdFormat::Rewarded).loads, 1);
 }
 
 TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {

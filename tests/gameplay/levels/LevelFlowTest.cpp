@@ -9,6 +9,8 @@
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelsFixture.h"
+#include "meta/skins/SwordSkinReward.h"
+#include "meta/skins/WeaponSkinReward.h"
 #include "platform/render/RenderSettings.h"
 
 namespace game {
@@ -26,6 +28,12 @@ protected:
     static std::string Name(const Ref<LevelBase>& level) { return level ? level->sceneObject().name() : "<none>"; }
     static StatisticsManager& Statistics() { return StatisticsManager::Instance(); }
     static GameState State() { return GameStateManager::Instance()->GameState(); }
+    template <class T>
+    static Ref<RewardSO> Skin(const std::string& id) {
+        Ref<T> skin = DataAsset::Create<T>();
+        skin->_skin.SkinId = id;
+        return skin;
+    }
 };
 
 TEST_F(LevelFlowTest, AFreshSaveCreatesTheFirstTutorialLevelInTheCreationOrder) {
@@ -84,12 +92,7 @@ TEST_F(LevelFlowTest, AWinShowsItsScreenAtOnceAndMovesOnBehindABlock) {
     Drag();
     calls.clear();
     Statistics().SetLastChoseWeapon("gun");
-    LevelFlowSeams::Instance().WeaponSkinResourceHandlerGetProgressSkin = [] { return Ref<DataAsset>(); };
-    LevelFlowSeams::Instance().SwordSkinResourceHandlerGetProgressSkin = [] {
-        Ref<DataAsset> sword = DataAsset::Create<AppmetricaAnalyticsSettings>();
-        sword->SetName("SwordSkin");
-        return sword;
-    };
+    SwordSkinResourceHandler::Instance()->_availableProgressSkins = {Skin<SwordSkinReward>("SwordSkin")};
     level->LevelFinished(true);
     EXPECT_EQ(calls, Calls{"WinScreen(SwordSkin)"}) << "the sword store's skin when the weapon store has none";
     EXPECT_EQ(Statistics().LastChoseWeapon(), "") << "a win clears the chosen weapon";
@@ -101,6 +104,27 @@ TEST_F(LevelFlowTest, AWinShowsItsScreenAtOnceAndMovesOnBehindABlock) {
     EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(win_screen)", "HideGameScreen", "next level", "UnBlockUi",
                             "GameScreen"}));
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
+}
+
+// The flow relies on its block over the next level's load; an interstitial that is not ready must not end it, or a
+// press during the load would reach the old screens.
+TEST_F(LevelFlowTest, AnInterstitialThatIsNotReadyLeavesTheFlowsBlockOverTheLoad) {
+    recordInterstitials = false;
+    Restart();
+    Ref<LevelBase> level = CreateSavedLevel();
+    Drag();
+    level->LevelFinished(true);
+    calls.clear();
+    WinScreenNextRequest();
+    EXPECT_TRUE(ScreensManager::Instance()->IsUiBlocked()) << "the template is still loading";
+    EXPECT_EQ(calls, Calls{"BlockUi"});
+    Step();
+    EXPECT_EQ(calls, (Calls{"BlockUi", "HideGameScreen", "next level", "UnBlockUi", "GameScreen"}));
+    EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
+    size_t notAvailable = 0;
+    for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events)
+        if (event.name == "video_ads_available" && Parameter(event, "result") == "not_available") ++notAvailable;
+    EXPECT_EQ(notAvailable, 1u);
 }
 
 TEST_F(LevelFlowTest, ALossShowsItsScreenAfterTheDelayAndReplaysTheLevelWithOneMoreStart) {
@@ -212,28 +236,23 @@ TEST_F(LevelFlowTest, AMysteryLevelAsksForTheWeaponOnlyWhileNoneIsSaved) {
         calls.push_back("StartWeaponsPopup");
         choose = std::move(onChosen);
     };
-    seams.PlayerWeaponControllerSetWeapon = [&](const Ref<Player>& player, const Ref<DataAsset>& skin) {
-        calls.push_back("SetWeapon(" + skin->name() + (player ? ")" : ", no player)"));
+    seams.PlayerWeaponControllerSetWeapon = [&](const Ref<Player>& player, const Ref<ISkinReward>& skin) {
+        calls.push_back("SetWeapon(" + skin->Id() + (player ? ")" : ", no player)"));
     };
-    seams.WeaponSkinResourceHandlerSkinForId = [](const std::string& id) {
-        Ref<DataAsset> skin = DataAsset::Create<AppmetricaAnalyticsSettings>();
-        skin->SetName("Skin_" + id);
-        return skin;
-    };
+    WeaponSkinResourceHandler::Instance()->_availableSkins = {Skin<WeaponSkinReward>("crossbow"),
+                                                              Skin<WeaponSkinReward>("gun")};
 
     CreateSavedLevel();
     EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup"})) << "the game screen waits for the choice";
-    Ref<DataAsset> reward = DataAsset::Create<AppmetricaAnalyticsSettings>();
-    reward->SetName("Gun");
-    choose(reward, "gun");
-    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "SetWeapon(Gun)", "GameScreen"}));
+    choose(Skin<WeaponSkinReward>("chosen_gun").As<ISkinReward>(), "gun");
+    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "SetWeapon(chosen_gun)", "GameScreen"}));
     EXPECT_EQ(Statistics().LastChoseWeapon(), "gun");
 
     calls.clear();
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     Step();
     EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi",
-                            "SetWeapon(Skin_gun)", "GameScreen"}))
+                            "SetWeapon(gun)", "GameScreen"}))
         << "the saved weapon is equipped, no popup";
 }
 

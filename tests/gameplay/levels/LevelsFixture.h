@@ -10,15 +10,18 @@
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/ui/RecordingBlocker.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/skins/ISkinReward.h"
 #include "platform/content/FileResources.h"
 #include "platform/sdk/AnalyticsReporter.h"
 #include "platform/storage/SaveFiles.h"
 #include "platform/ui/Canvas.h"
 #include "framework/core/events/EventKeys.h"
 #include "framework/core/events/EventsManager.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/AppMetrica.h"
 #include "services/analytics/AppmetricaAnalyticsSettings.h"
@@ -27,18 +30,14 @@
 
 namespace game::testing {
 
-// The screens manager's UI blocker, recording the flow's blocks and unblocks as they take effect.
-class RecordingBlocker : public UiBlocker {
-    ENGINE_TYPE(RecordingBlocker, UiBlocker)
+// The ads manager as the flow meets it: every interstitial request recorded, none shown.
+class RecordingAdvertisementManager : public AdvertisementManager {
+    ENGINE_TYPE(RecordingAdvertisementManager, AdvertisementManager)
 
 public:
-    void Show() override {
-        test::Calls().push_back("BlockUi");
-        Super::Show();
-    }
-    void Hide(const ScreenBaseHideInfoPtr& info) override {
-        if (IsActive()) test::Calls().push_back("UnBlockUi");
-        Super::Hide(info);
+    void ShowInterstitial(const std::string& placement, ResultCallback callback) override {
+        test::Calls().push_back("Interstitial(" + placement + ")");
+        if (callback) callback(false);
     }
 };
 
@@ -228,38 +227,33 @@ protected:
 
     // What the win screen does before it moves on: one more win, the next level of the location.
     void WinScreenNext() {
+        WinScreenNextRequest();
+        Step();
+    }
+    // The request alone: the next level's template is then on its way.
+    void WinScreenNextRequest() {
         StatisticsManager& statistics = StatisticsManager::Instance();
         statistics.SetCompletedLevelsCount(statistics.CompletedLevelsCount() + 1);
         statistics.SetCurrentLocationLevelIndex(statistics.CurrentLocationLevelIndex() + 1);
         Manager()->FinishLevelCompletely("win_screen", [this] { calls.push_back("next level"); });
-        Step();
     }
 
     void RecordScreens() {
-        Ref<SceneObject> blockerTemplate = SceneObject::CreateTemplate("UiBlocker");
-        RecordingBlocker* blocker = blockerTemplate->AddComponent<RecordingBlocker>();
-        blocker->screenCanvas = blockerTemplate->AddComponent<engine::Canvas>();
-        Ref<SceneObject> screens = SceneObject::Create("ScreensManager");
-        screens->SetActive(false);
-        ScreensManager* manager = screens->AddComponent<ScreensManager>();
-        manager->screensTransform = &SceneObject::Create("Screens")->transform();
-        manager->uiBlockerTemplate = blocker;
-        screens->SetActive(true);
+        RecordingScreensManager();
+        if (recordInterstitials)
+            SceneObject::Create("AdvertisementManager")->AddComponent<RecordingAdvertisementManager>();
         calls.clear();
 
         LevelFlowSeams& s = LevelFlowSeams::Instance();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.ScreensManagerShowWinScreen = [this](const Ref<DataAsset>& reward) {
-            calls.push_back(reward ? "WinScreen(" + reward->name() + ")" : "WinScreen(no reward)");
+        s.ScreensManagerShowWinScreen = [this](const Ref<ISkinReward>& reward) {
+            calls.push_back(reward ? "WinScreen(" + reward->Id() + ")" : "WinScreen(no reward)");
         };
         s.ScreensManagerShowLoseScreen = record("LoseScreen");
         s.ScreensManagerIsGameScreenCurrent = [this] { return gameScreenShown; };
         s.ScreensManagerHideGameScreen = [this] {
             calls.push_back("HideGameScreen");
             gameScreenShown = false;
-        };
-        s.AdvertisementManagerShowInterstitial = [this](const std::string& placement) {
-            calls.push_back("Interstitial(" + placement + ")");
         };
         GameStateSeams::showGameScreen = [this] {
             calls.push_back("GameScreen");
@@ -270,6 +264,8 @@ protected:
     // The blocker's records and the seams' share one list.
     std::vector<std::string>& calls = test::Calls();
     bool gameScreenShown = false;
+    // Off: the flow meets the real ads manager (no settings in this content, so the network that is never ready).
+    bool recordInterstitials = true;
     std::string extraGuids_;
 
 private:

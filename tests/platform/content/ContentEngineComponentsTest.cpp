@@ -198,5 +198,40 @@ TEST_F(ContentEngineComponentsTest, AssetsAreHeldToTheirSettersRules) {
     EXPECT_EQ(log.Count(LogType::Error), 3u);
 }
 
+TEST_F(ContentEngineComponentsTest, ASkinnedMeshCarriesItsBindPoses) {
+    ExpectErrors();
+    // Each bind pose names the entries that differ from the identity; the second bone sits one unit along x.
+    Write("Resources/Arm.asset", R"({"type": "Mesh", "fields": {
+        "vertices": [[0, 0, 0], [2, 0, 0], [2, 1, 0]], "submeshes": [[0, 1, 2]],
+        "boneWeights": [{"weight0": 1}, {"boneIndex0": 1, "weight0": 1}, {"boneIndex0": 1, "weight0": 1}],
+        "bindposes": [{}, {"m03": -1}]
+    }})");
+    Write("Resources/Odd.asset", R"({"type": "Mesh", "fields": {"bindposes": [{"m44": 1}]}})");
+    auto arm = engine::Resources::Load<engine::Mesh>("Arm");
+    ASSERT_EQ(arm->bindposes().size(), 2u);
+    EXPECT_EQ(arm->bindposes()[0], engine::Matrix4x4::identity());
+    EXPECT_EQ(arm->bindposes()[1], engine::Matrix4x4::Translate({-1, 0, 0}));
+
+    // With its bones in place the mesh bakes where it was authored; moving the second bone carries its vertices.
+    Ref<SceneObject> body = SceneObject::Create("Body");
+    Ref<SceneObject> shoulder = SceneObject::Create("Shoulder", &body->transform());
+    Ref<SceneObject> elbow = SceneObject::Create("Elbow", &body->transform());
+    elbow->transform().SetLocalPosition({1, 0, 0});
+    auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(arm);
+    skin->SetBones({Ref<engine::Transform>(&shoulder->transform()), Ref<engine::Transform>(&elbow->transform())});
+    elbow->transform().SetLocalPosition({1, 3, 0});
+    Ref<engine::Mesh> baked = engine::DataAsset::Create<engine::Mesh>();
+    skin->BakeMesh(*baked);
+    EXPECT_EQ(baked->vertices()[0], Vector3(0, 0, 0));
+    EXPECT_EQ(baked->vertices()[1], Vector3(2, 3, 0));
+
+    // A name that is no entry is that field's error; the matrix stays the identity.
+    auto odd = engine::Resources::Load<engine::Mesh>("Odd");
+    ASSERT_EQ(odd->bindposes().size(), 1u);
+    EXPECT_EQ(odd->bindposes()[0], engine::Matrix4x4::identity());
+    EXPECT_EQ(log.Count(LogType::Error, "m44': unknown field"), 1u);
+}
+
 }  // namespace
 }  // namespace contenttest

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
@@ -231,8 +232,9 @@ TEST_F(TimeTest, BackgroundTimeMovesRealTimeAndTheCalendarWithoutAFrame) {
     EXPECT_EQ(before, Engine().calendarStart().AddTicks(static_cast<int64_t>(realBefore * 1e7)));
 
     Engine().PassBackgroundTime(3600);
-    Engine().PassBackgroundTime(-5);  // nonsense: ignored
-    Engine().PassBackgroundTime(0);
+    // Nonsense is ignored.
+    for (double nonsense : {-5.0, 0.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        Engine().PassBackgroundTime(nonsense);
     EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), realBefore + 3600, 1e-9);
     EXPECT_EQ((engine::Clock::UtcNow().Ticks() - before.Ticks()) / 10'000'000, 3600);
     EXPECT_EQ(Time::frameCount(), 3);
@@ -269,6 +271,66 @@ TEST_F(TimeTest, LocalNowIsUtcNowShiftedByTheLocalOffset) {
     Step(10);
     EXPECT_EQ(engine::Clock::Now().Ticks() - engine::Clock::UtcNow().Ticks(), engine::TimeSpan::FromHours(3).Ticks());
     EXPECT_EQ(engine::Clock::Now().Kind(), engine::DateTimeKind::Local);
+}
+
+// What a component hears while the phone is away.
+class ApplicationProbe : public engine::Behaviour {
+    ENGINE_TYPE(ApplicationProbe, engine::Behaviour)
+
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationFocus(bool focus) override { Hear(focus ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { Hear(paused ? "pause" : "resume"); }
+
+private:
+    void Hear(const char* what) { heard.push_back(std::string(what) + " " + engine::Clock::UtcNow().ToIsoString()); }
+};
+
+TEST_F(TimeTest, APhoneSentAwayHearsEachCallbackOnceAndComesBackLater) {
+    Engine().SetCalendarStart(engine::DateTime(2026, 3, 5, 8, 0, 0, engine::DateTimeKind::Utc));
+    Ref<ApplicationProbe> probe = SceneObject::Create("App")->AddComponent<ApplicationProbe>();
+    SendAway(5 * 3600);
+    EXPECT_THAT(probe->heard,
+                ElementsAreArray({"blur 2026-03-05T08:00:00.0000000Z", "pause 2026-03-05T08:00:00.0000000Z",
+                                  "resume 2026-03-05T13:00:00.0000000Z", "focus 2026-03-05T13:00:00.0000000Z"}));
+}
+
+TEST_F(TimeTest, TheCalendarStartIsKeptAsUtcWhateverItsKind) {
+    using engine::DateTime;
+    using engine::DateTimeKind;
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(3));
+    const DateTime utcNoon(2026, 3, 5, 12, 0, 0, DateTimeKind::Utc);
+    for (const DateTime& start : {utcNoon, DateTime(2026, 3, 5, 15, 0, 0, DateTimeKind::Local),
+                                  DateTime(2026, 3, 5, 15, 0, 0, DateTimeKind::Unspecified)}) {
+        SCOPED_TRACE(start.ToIsoString());
+        Engine().SetCalendarStart(start);
+        EXPECT_EQ(Engine().calendarStart().Kind(), DateTimeKind::Utc);
+        EXPECT_EQ(engine::Clock::UtcNow().Ticks(), utcNoon.Ticks());
+        EXPECT_EQ(engine::Clock::UtcNow().Kind(), DateTimeKind::Utc);
+    }
+}
+
+TEST_F(TimeTest, CalendarDaysAreLocalDays) {
+    // 22:30 UTC on 4 March is already 5 March three hours east; two hours away move the UTC day too.
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(3));
+    Engine().SetCalendarStart(engine::DateTime(2026, 3, 4, 22, 30, 0, engine::DateTimeKind::Utc));
+    EXPECT_EQ(engine::Clock::UtcNow().Day(), 4);
+    EXPECT_EQ(engine::Clock::Now().Day(), 5);
+    SendAway(2 * 3600);
+    EXPECT_EQ(engine::Clock::UtcNow().Day(), 5);
+    EXPECT_EQ(engine::Clock::Now().Hour(), 3);
+}
+
+TEST_F(TimeTest, TheCalendarStopsAtItsEndInsteadOfThrowing) {
+    engine::DateTime::SetLocalOffset(engine::TimeSpan::FromHours(14));
+    Engine().SetCalendarStart(
+        engine::DateTime(engine::DateTime::MaxValue.Ticks() - 10'000'000, engine::DateTimeKind::Utc));
+    SendAway(3600);
+    Step();
+    EXPECT_EQ(engine::Clock::UtcNow(), engine::DateTime::MaxValue);
+    EXPECT_EQ(engine::Clock::Now(), engine::DateTime::MaxValue);
 }
 
 }  // namespace

@@ -182,6 +182,178 @@ TEST_F(JointTest, AConfigurableJointSpringPullsTheBodyBack) {
     EXPECT_NEAR(body.transform().position().x, 0, 0.02f);  // pulled back to where it was built
 }
 
+// A 2 m bar along X, free to turn about its left end, which a configurable joint holds to the world.
+ConfigurableJoint& DrivenBar(Rigidbody*& body, bool gravity) {
+    Ref<SceneObject> bar = SceneObject::Create("bar");
+    bar->transform().SetPosition(Vector3(1, 10, 0));
+    bar->AddComponent<BoxCollider>()->SetSize(Vector3(2, 0.2f, 0.2f));
+    body = bar->AddComponent<Rigidbody>();
+    body->SetUseGravity(gravity);
+    auto* joint = bar->AddComponent<ConfigurableJoint>();
+    joint->SetAnchor(Vector3(-1, 0, 0));
+    joint->SetXMotion(ConfigurableJointMotion::Locked);
+    joint->SetYMotion(ConfigurableJointMotion::Locked);
+    joint->SetZMotion(ConfigurableJointMotion::Locked);
+    return *joint;
+}
+
+// The target is set every step, as a puppet does: the bar follows it, turning about the joint's frame from the pose
+// it was built in (a rebuild would take the pose of the moment as the new zero and the bar would run away).
+TEST_F(JointTest, AConfigurableJointsAngularDrivesFollowATargetRotationSetEveryStep) {
+    Rigidbody* body = nullptr;
+    ConfigurableJoint& joint = DrivenBar(body, false);
+    joint.SetAxis(Vector3::forward());  // the twist axis: the drives' X is world Z
+    JointDrive drive;
+    drive.positionSpring = 2000;
+    drive.positionDamper = 100;
+    joint.SetAngularXDrive(drive);
+    joint.SetAngularYZDrive(drive);
+    Step();
+    ASSERT_TRUE(joint.isBuilt());
+    for (int i = 1; i <= 100; ++i) {
+        joint.SetTargetRotation(Quaternion::AngleAxis(0.6f * i, Vector3::right()));  // about the joint's X
+        joint.SetAngularXDrive(drive);
+        Step();
+    }
+    Step(100);
+    Quaternion expected = Quaternion::AngleAxis(60, Vector3::forward());
+    EXPECT_LT(Quaternion::Angle(body->transform().rotation(), expected), 1.5f);
+    EXPECT_NEAR(Vector3::Distance(body->transform().TransformPoint(Vector3(-1, 0, 0)), Vector3(0, 10, 0)), 0, 0.01f);
+
+    // A swing target (about the joint's Y, world up) with a twist on top.
+    Quaternion target = Quaternion::AngleAxis(30, Vector3::up()) * Quaternion::AngleAxis(-20, Vector3::right());
+    joint.SetTargetRotation(target);
+    Step(200);
+    EXPECT_LT(Quaternion::Angle(body->transform().rotation(), Quaternion::AngleAxis(30, Vector3::up()) *
+                                                                  Quaternion::AngleAxis(-20, Vector3::forward())),
+              1.5f);
+}
+
+TEST_F(JointTest, AConfigurableJointsDrivesPushWithAtMostTheirMaximumForce) {
+    struct Case {
+        const char* drive;
+        float maximumForce;
+        bool holds;
+    };
+    // The 1 kg bar's weight takes 9.81 N·m at the pivot; a linear drive at the far end needs 9.81 N / 2 to hold it.
+    for (const Case c : {Case{"angular", 1e9f, true}, Case{"angular", 5, false}, Case{"angular", 15, true},
+                         Case{"linear", 1e9f, true}, Case{"linear", 3, false}}) {
+        SCOPED_TRACE(std::string(c.drive) + " " + std::to_string(c.maximumForce));
+        Rigidbody* body = nullptr;
+        ConfigurableJoint& joint = DrivenBar(body, true);
+        JointDrive drive;
+        drive.positionSpring = 5000;
+        drive.positionDamper = 200;
+        drive.maximumForce = c.maximumForce;
+        if (std::string(c.drive) == "angular") {
+            joint.SetAngularXDrive(drive);
+            joint.SetAngularYZDrive(drive);
+        } else {
+            // Held at its far end instead: the end's joint drives the bar up to the built pose.
+            joint.SetAnchor(Vector3(1, 0, 0));
+            joint.SetXMotion(ConfigurableJointMotion::Free);
+            joint.SetYMotion(ConfigurableJointMotion::Free);
+            joint.SetZMotion(ConfigurableJointMotion::Free);
+            joint.SetXDrive(drive);
+            joint.SetYDrive(drive);
+            joint.SetZDrive(drive);
+            auto* pivot = body->sceneObject().AddComponent<HingeJoint>();
+            pivot->SetAxis(Vector3::forward());
+            pivot->SetAnchor(Vector3(-1, 0, 0));
+        }
+        Step(100);
+        float drop = 10 - body->transform().TransformPoint(Vector3(1, 0, 0)).y;
+        if (c.holds) {
+            EXPECT_LT(drop, 0.05f);
+        } else {
+            EXPECT_GT(drop, 0.5f);
+        }
+        Destroy(body->sceneObject());
+        Step();
+    }
+}
+
+TEST_F(JointTest, BadDriveValuesAreErrorsAndTakeTheirDefaults) {
+    ExpectErrors();
+    Rigidbody* body = nullptr;
+    ConfigurableJoint& joint = DrivenBar(body, false);
+    JointDrive bad;
+    bad.positionSpring = -1;
+    bad.positionDamper = std::numeric_limits<float>::infinity();
+    bad.maximumForce = std::nanf("");
+    joint.SetAngularXDrive(bad);
+    EXPECT_EQ(log.Count(LogType::Error, "bar"), 3u);
+    EXPECT_EQ(joint.angularXDrive().positionSpring, 0);
+    EXPECT_EQ(joint.angularXDrive().positionDamper, 0);
+    EXPECT_EQ(joint.angularXDrive().maximumForce, JointDrive().maximumForce);
+    joint.SetTargetRotation(Quaternion(std::nanf(""), 0, 0, 1));
+    EXPECT_EQ(log.Count(LogType::Error, "bar"), 4u);
+    EXPECT_EQ(joint.targetRotation(), Quaternion::identity());
+}
+
+// A balloon on a rope: the connected anchor moves up a little every step while a steady push and twist work on the
+// balloon. The rope's axes keep the pose the joint was built in, locked or limited (a rebuild per step would take
+// the twisted pose as the new zero, and the twist would creep past its limit), and the rope reaches its length.
+TEST_F(JointTest, ARopeLengthenedEveryStepKeepsItsLockedAxesAndReachesTheLength) {
+    auto& hook = Sphere("hook", {0, 10, 0}, 0.1f);
+    Body(hook).SetIsKinematic(true);
+    auto& balloon = Sphere("balloon", {0, 10.01f, 0}, 0.3f);
+    Rigidbody& body = Body(balloon, false);
+    auto* rope = balloon.sceneObject().AddComponent<ConfigurableJoint>();
+    rope->SetConnectedBody(hook.sceneObject().GetComponent<Rigidbody>());
+    rope->SetAutoConfigureConnectedAnchor(false);
+    rope->SetConnectedAnchor(Vector3(0, 0.01f, 0));
+    rope->SetAxis(Vector3::up());  // the twist about the rope is the joint's X
+    using Setter = void (ConfigurableJoint::*)(ConfigurableJointMotion);
+    for (Setter set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetYMotion, &ConfigurableJoint::SetZMotion,
+                       &ConfigurableJoint::SetAngularYMotion, &ConfigurableJoint::SetAngularZMotion})
+        (rope->*set)(ConfigurableJointMotion::Locked);
+    rope->SetAngularXMotion(ConfigurableJointMotion::Limited);
+    rope->SetLowAngularXLimit({-5});
+    rope->SetHighAngularXLimit({5});
+    Step();
+    const float length = 2;
+    float worstTilt = 0, worstTwist = 0, worstSide = 0;
+    for (int i = 1; i <= 150; ++i) {
+        rope->SetConnectedAnchor(Vector3(0, std::min(length, 0.01f + 0.02f * i), 0));
+        body.AddForce(Vector3(3, 5, 0));
+        body.AddTorque(Vector3(0.5f, 2, 0.5f));
+        Step();
+        Quaternion rotation = balloon.transform().rotation();
+        worstTilt = std::max(worstTilt, Vector3::Angle(rotation * Vector3::up(), Vector3::up()));
+        worstTwist = std::max(worstTwist, Quaternion::Angle(rotation, Quaternion::identity()));
+        Vector3 p = balloon.transform().position();
+        worstSide = std::max(worstSide, std::sqrt(p.x * p.x + p.z * p.z));
+    }
+    EXPECT_LT(worstTilt, 1.0f);
+    EXPECT_LT(worstTwist, 6.0f);
+    EXPECT_LT(worstSide, 0.02f);
+    EXPECT_NEAR(balloon.transform().position().y, 10 + length, 0.02f);
+}
+
+// An anchor moved at run time: with the automatic connected anchor the far end moves with it to where the new anchor
+// stands, so nothing is pulled; with an authored one, the body is pulled until the two meet.
+TEST_F(JointTest, AnAnchorMovedAtRunTimeTakesTheAutomaticConnectedAnchorAlong) {
+    auto& ball = Sphere("ball", {0, 5, 0});
+    Rigidbody& body = Body(ball);
+    auto* joint = ball.sceneObject().AddComponent<ConfigurableJoint>();
+    using Setter = void (ConfigurableJoint::*)(ConfigurableJointMotion);
+    for (Setter set : {&ConfigurableJoint::SetXMotion, &ConfigurableJoint::SetYMotion, &ConfigurableJoint::SetZMotion})
+        (joint->*set)(ConfigurableJointMotion::Locked);
+    Step(5);
+    joint->SetAnchor(Vector3(0, 1, 0));
+    EXPECT_NEAR(Vector3::Distance(joint->connectedAnchor(), Vector3(0, 6, 0)), 0, 1e-4f);
+    Step(20);
+    EXPECT_NEAR(body.transform().position().y, 5, 0.01f);
+
+    joint->SetAutoConfigureConnectedAnchor(false);
+    Step();
+    joint->SetAnchor(Vector3(0, 1.5f, 0));  // the connected anchor stays at 6: the ball hangs half a metre lower
+    EXPECT_NEAR(joint->connectedAnchor().y, 6, 1e-4f);
+    Step(20);
+    EXPECT_NEAR(body.transform().position().y, 4.5f, 0.01f);
+}
+
 // Toggling a collider of the body rebuilds its shape and moves its centre of mass; the hinge keeps its zero, so the
 // bar stays at its limit however often that happens.
 TEST_F(JointTest, AHingeLimitHoldsAcrossRebuildsOfTheBodysShape) {
@@ -200,8 +372,12 @@ TEST_F(JointTest, AHingeLimitHoldsAcrossRebuildsOfTheBodysShape) {
         Step(40);
         EXPECT_NEAR(hinge.angle(), rest, 2);
     }
-    // Changing the joint's own settings measures its frames again, from where the bar hangs now.
+    // Setting the anchor moves the built joint in place: the zero stays.
     hinge.SetAnchor(Vector3(-1, 0, 0));
+    Step();
+    EXPECT_NEAR(hinge.angle(), rest, 2);
+    // Changing the joint's own settings measures its frames again, from where the bar hangs now.
+    hinge.SetAxis(Vector3::forward());
     Step();
     EXPECT_NEAR(hinge.angle(), 0, 2);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "StorageFixture.h"
+#include "platform/core/Clock.h"
 
 namespace storage_test {
 namespace {
@@ -76,6 +77,31 @@ TEST_F(SaveFilesRoundTrip, DatesKeepTicksAndKind) {
         DateTime(2000, 1, 1), same);
     SaveFiles::Save("when", DateTime(2026, 3, 4, 5, 6, 7, DateTimeKind::Utc));
     EXPECT_EQ(ReadJson("GameData.es3")["when"], "2026-03-04T05:06:07.0000000Z");
+}
+
+TEST_F(SaveFilesRoundTrip, ClockReadingsKeepTheirKindAndInstantAcrossARestart) {
+    DateTime::SetLocalOffset(engine::TimeSpan::FromHours(3));
+    Engine().SetCalendarStart(DateTime(2026, 3, 5, 22, 0, 0, DateTimeKind::Utc));
+    Step(60);
+    const DateTime utc = engine::Clock::UtcNow();
+    const DateTime local = engine::Clock::Now();
+    SaveFiles::Save("utc", utc);
+    SaveFiles::Save("local", local);
+
+    // A restart a day later, in another time zone.
+    SaveFiles::ClearCache();
+    FreshEngine();
+    SaveFiles::SetDirectory(dataDir());
+    DateTime::SetLocalOffset(engine::TimeSpan::FromHours(-2));
+    Engine().SetCalendarStart(utc.AddDays(1));
+    const DateTime savedUtc = SaveFiles::Load("utc", DateTime::MinValue);
+    const DateTime savedLocal = SaveFiles::Load("local", DateTime::MinValue);
+    EXPECT_EQ(savedUtc.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(savedUtc.Ticks(), utc.Ticks());
+    EXPECT_EQ(savedLocal.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(savedLocal.ToUniversalTime().Ticks(), utc.Ticks());
+    EXPECT_EQ(engine::Clock::UtcNow() - savedUtc, engine::TimeSpan::FromDays(1));
+    EXPECT_EQ(engine::Clock::Now() - savedLocal, engine::TimeSpan::FromDays(1));
 }
 
 TEST_F(SaveFilesRoundTrip, RecordsThroughTheirDeclaredFields) {

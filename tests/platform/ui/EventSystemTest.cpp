@@ -62,6 +62,19 @@ TEST_F(EventSystemTest, PointerRules) {
              t.Step();
          },
          tap},
+        {"9 px is within the drag threshold", nothing,
+         [](EventSystemTest& t) {
+             InputInjector::Move(0, Vector2(159, 150));
+             t.Step();
+         },
+         tap},
+        {"at 10 px the drag begins; a release over the press object sends up, click, then end-drag",
+         nothing,
+         [](EventSystemTest& t) {
+             InputInjector::Move(0, Vector2(160, 150));
+             t.Step();
+         },
+         {"A.down", "A.beginDrag", "A.drag", "A.up", "A.click", "A.endDrag"}},
         {"a cancelled touch gives no click", nothing, nothing, {"A.down", "A.up"}, true},
         {"a blocker above swallows the press though nothing handles it",
          [](EventSystemTest& t) { t.FullScreen("Blocker", *t.MakeCanvas("Top", 1)); },
@@ -180,6 +193,42 @@ TEST_F(EventSystemTest, ButtonClicksOnlyWhileInteractableAndListenersLeaveByIden
     Tap(Vector2(150, 150));
     EXPECT_EQ(first.clicks, 1);
     EXPECT_EQ(second.clicks, 2);
+}
+
+// A draggable button (as a floating menu button is): it stops being pressable when its drag begins and is pressable
+// again at the drag's end, so a drag released over it moves it and never clicks it, since the click comes before
+// the end-drag; a tap still clicks.
+class DraggableButton final : public engine::Behaviour,
+                              public engine::IBeginDragHandler,
+                              public engine::IDragHandler,
+                              public engine::IEndDragHandler {
+    ENGINE_TYPE(DraggableButton, engine::Behaviour)
+
+public:
+    void OnBeginDrag(engine::PointerEventData&) override { GetComponent<engine::Button>()->SetInteractable(false); }
+    void OnDrag(engine::PointerEventData& data) override {
+        transform().SetPosition(transform().position() + engine::Vector3(data.delta.x, data.delta.y, 0));
+    }
+    void OnEndDrag(engine::PointerEventData&) override { GetComponent<engine::Button>()->SetInteractable(true); }
+};
+
+TEST_F(EventSystemTest, ADragThatEndsOverAButtonThatStoppedBeingPressableMovesItWithoutAClick) {
+    Build();
+    auto* button = a->sceneObject().AddComponent<engine::Button>();
+    a->sceneObject().AddComponent<DraggableButton>();
+    int clicks = 0;
+    button->onClick().Add([&] { ++clicks; });
+    InputInjector::Press(0, Vector2(150, 150));
+    Step();
+    InputInjector::Move(0, Vector2(200, 180));
+    Step();
+    InputInjector::Release(0);
+    Step();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(a->rectTransform().anchoredPosition(), Vector2(150, 130));
+    Tap(Vector2(250, 200));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, ToggleReportsOnlyRealChanges) {

@@ -10,53 +10,11 @@
 #include "services/analytics/AppsFlyerAnalytics.h"
 #include "services/analytics/AppsflyerAnalyticsSettings.h"
 #include "services/analytics/EditorAnalyticsSettings.h"
+#include "services/analytics/RecordingAnalytics.h"
 #include "support/Calls.h"
 #include "support/EngineTest.h"
 
 namespace game {
-
-// A back end that writes each call it receives to test::Calls(), as "<name>.<call>". One of them can send an event
-// from inside its own SendEvent, as a back end that reports its own sends would.
-class RecordingAnalyticsImplementation final : public IAnalyticsImplementation {
-public:
-    RecordingAnalyticsImplementation(std::string name, AnalyticsType type, bool reenters)
-        : name_(std::move(name)), type_(type), reenters_(reenters) {}
-
-    AnalyticsType Type() const override { return type_; }
-    void Initialize() override { Record("Initialize"); }
-    void SendEvent(const std::string& eventName) override {
-        Record("SendEvent(" + eventName + ")");
-        if (reenters_ && eventName == "outer") AnalyticsManager::Instance()->SendEvent("inner", type_);
-    }
-    void SendEvent(const std::string& eventName, const AnalyticsParameters& dictionary) override {
-        std::string keys;
-        for (const auto& [key, value] : dictionary) keys += (keys.empty() ? "" : ",") + key + "=" + value.ToString();
-        Record("SendEvent(" + eventName + ", {" + keys + "})");
-    }
-    void ForceSendAll() override { Record("ForceSendAll"); }
-    void SendAdRevenue(const AnalyticsAdRevenueInfo& info) override { Record("SendAdRevenue(" + info.Placement + ")"); }
-
-private:
-    void Record(const std::string& call) const { test::Calls().push_back(name_ + "." + call); }
-
-    std::string name_;
-    AnalyticsType type_;
-    bool reenters_;
-};
-
-class RecordingAnalyticsSettings : public AnalyticsSettingsBase {
-    ENGINE_TYPE(RecordingAnalyticsSettings, AnalyticsSettingsBase)
-
-public:
-    AnalyticsType type = AnalyticsType::None;
-    bool reenters = false;
-
-protected:
-    std::shared_ptr<IAnalyticsImplementation> NewImplementation() const override {
-        return std::make_shared<RecordingAnalyticsImplementation>(name(), type, reenters);
-    }
-};
-
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -68,13 +26,6 @@ protected:
         test::Calls().clear();
     }
 
-    static Ref<AnalyticsSettingsBase> Recording(const std::string& name, AnalyticsType type, bool reenters = false) {
-        Ref<RecordingAnalyticsSettings> settings = DataAsset::Create<RecordingAnalyticsSettings>();
-        settings->SetName(name);
-        settings->type = type;
-        settings->reenters = reenters;
-        return settings;
-    }
 
     // The manager as content authors it: a scene object named after it, found by the first Instance().
     static Ref<AnalyticsManager> Manager(std::vector<Ref<AnalyticsSettingsBase>> backEnds) {
@@ -84,18 +35,18 @@ protected:
     }
 
     static Ref<AnalyticsManager> RecordingManager() {
-        return Manager({Recording("Editor", AnalyticsType::Editor), Recording("Appmetrica", AnalyticsType::Appmetrica),
-                        Recording("Firebase", AnalyticsType::Firebase),
-                        Recording("Appsflyer", AnalyticsType::Appsflyer)});
+        return Manager({RecordingAnalytics("Editor", AnalyticsType::Editor), RecordingAnalytics("Appmetrica", AnalyticsType::Appmetrica),
+                        RecordingAnalytics("Firebase", AnalyticsType::Firebase),
+                        RecordingAnalytics("Appsflyer", AnalyticsType::Appsflyer)});
     }
 };
 
 TEST_F(AnalyticsManagerTest, InitializeMakesEachBackEndOnceAndInitializesItInListOrder) {
-    Ref<AnalyticsSettingsBase> appmetrica = Recording("Appmetrica", AnalyticsType::Appmetrica);
+    Ref<AnalyticsSettingsBase> appmetrica = RecordingAnalytics("Appmetrica", AnalyticsType::Appmetrica);
     const std::shared_ptr<IAnalyticsImplementation> first = appmetrica->Implementation();
     EXPECT_EQ(appmetrica->Implementation(), first) << "one asset, one back end";
 
-    Manager({Recording("Appsflyer", AnalyticsType::Appsflyer), appmetrica});
+    Manager({RecordingAnalytics("Appsflyer", AnalyticsType::Appsflyer), appmetrica});
     EXPECT_EQ(test::TakeCalls(), (Calls{"Appsflyer.Initialize", "Appmetrica.Initialize"}));
     EXPECT_EQ(appmetrica->Implementation(), first);
 }
@@ -150,7 +101,7 @@ TEST_F(AnalyticsManagerTest, FlushesReachEveryBackEndOnForceAndOnFocusLost) {
 }
 
 TEST_F(AnalyticsManagerTest, AnEventSentFromInsideADispatchDoesNotDisturbIt) {
-    Manager({Recording("A", AnalyticsType::Appmetrica, true), Recording("B", AnalyticsType::Appsflyer)});
+    Manager({RecordingAnalytics("A", AnalyticsType::Appmetrica, true), RecordingAnalytics("B", AnalyticsType::Appsflyer)});
     test::Calls().clear();
     AnalyticsManager::Instance()->SendEvent("outer", AnalyticsType::CustomEvents);
     EXPECT_EQ(test::TakeCalls(), (Calls{"A.SendEvent(outer)", "A.SendEvent(inner)", "B.SendEvent(outer)"}));
@@ -158,7 +109,7 @@ TEST_F(AnalyticsManagerTest, AnEventSentFromInsideADispatchDoesNotDisturbIt) {
 
 TEST_F(AnalyticsManagerTest, AnEmptyListOrAnEmptyEntryIsHarmless) {
     ExpectErrors();
-    Ref<AnalyticsManager> manager = Manager({nullptr, Recording("Appmetrica", AnalyticsType::Appmetrica)});
+    Ref<AnalyticsManager> manager = Manager({nullptr, RecordingAnalytics("Appmetrica", AnalyticsType::Appmetrica)});
     EXPECT_EQ(log.Count(engine::LogType::Error, "entry 0 of _availableAnalytics is empty"), 1u);
     manager->SendEvent("level_start", AnalyticsType::All);
     EXPECT_EQ(test::TakeCalls(), (Calls{"Appmetrica.Initialize", "Appmetrica.SendEvent(level_start)"}));

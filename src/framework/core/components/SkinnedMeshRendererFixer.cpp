@@ -1,6 +1,5 @@
 #include "framework/core/components/SkinnedMeshRendererFixer.h"
 
-#include <algorithm>
 #include <string>
 
 namespace game {
@@ -20,10 +19,7 @@ const BonesByName& SkinnedMeshRendererFixer::AllBones() {
         Debug::LogError(name() + ": SkinnedMeshRendererFixer has no skeleton root, no bones to bind");
         return _allBones;
     }
-    for (Transform* bone : _skeletonRoot->GetComponentsInChildren<Transform>(false)) {
-        const bool ignored = std::find(_ignoredBones.begin(), _ignoredBones.end(), bone) != _ignoredBones.end();
-        if (!ignored) _allBones.emplace(bone->name(), bone);
-    }
+    _allBones = SkinnedMeshRendererUtils::CollectBones(*_skeletonRoot, _ignoredBones);
     return _allBones;
 }
 

@@ -24,6 +24,18 @@ public:
         return h.instance;
     }
     static bool HasInstance() { return holder().created; }
+    // Makes `component` the instance, set up as a made one is, when there is none yet; answers the instance. For
+    // hosts that place managers themselves (the resource-handler host), so no second, never-loaded one appears.
+    static Ref<T> Adopt(T& component) {
+        Holder& h = holder();
+        if (h.created) return h.instance;
+        if (h.creating) {
+            Debug::LogError("Instance of " + std::string(T::StaticType().name) + " adopted during its own creation");
+            return nullptr;
+        }
+        Setup(h, component);
+        return h.instance;
+    }
 
     void Initialize() override {}
     virtual void DummyCall() {}
@@ -65,11 +77,15 @@ private:
         }
         h.creating = true;
         T* component = Locate(name);
-        h.instance = component;
-        h.created = true;
         h.creating = false;
-        component->sceneObject().DontDestroyOnLoad();
-        static_cast<IInitable*>(component)->Initialize();
+        Setup(h, *component);
+    }
+
+    static void Setup(Holder& h, T& component) {
+        h.instance = &component;
+        h.created = true;
+        component.sceneObject().DontDestroyOnLoad();
+        static_cast<IInitable&>(component).Initialize();
     }
 };
 

@@ -7,6 +7,10 @@
 #include "framework/core/time/TimeManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/skins/DefaultSkinResourceHandler.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "meta/skins/WeaponSkinResourceHandler.h"
+#include "services/ads/AdvertisementManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
@@ -33,15 +37,16 @@ void GameManager::Start() {
     engine::Engine::Instance().settings().multiTouchEnabled = false;
     TimeManager::Instance().SetDefaultImmediate();
 
+    // With the dummy network the event was raised inside Instance(), before this handler is added; the analytics
+    // manager then comes with the level flow.
+    AdvertisementManager::Instance()->OnInitialized.Add([] { AnalyticsManager::Instance()->DummyCall(); });
+
     StartupSeams& seams = StartupSeams::Instance();
-    Call(seams.AdvertisementManagerInstance);
-    if (seams.AdvertisementManagerOnInitialized)
-        seams.AdvertisementManagerOnInitialized([] { AnalyticsManager::Instance()->DummyCall(); });
 
     SessionManager::Instance()->DummyCall();
-    Call(seams.DefaultSkinResourceHandlerDummyCall);
-    Call(seams.WeaponSkinResourceHandlerDummyCall);
-    Call(seams.SwordSkinResourceHandlerDummyCall);
+    DefaultSkinResourceHandler::Instance()->DummyCall();
+    WeaponSkinResourceHandler::Instance()->DummyCall();
+    SwordSkinResourceHandler::Instance()->DummyCall();
     Call(seams.WeaponShopGameStateEntityDummyCall);
 
     if (_loadingLevelTemplate) {

@@ -16,15 +16,7 @@ class CameraController;
 struct StartupSeams {
     using Callback = std::function<void()>;
 
-    // Start-up step 4: AdvertisementManager.Instance (creates the ads manager), then a handler added to its
-    // OnInitialized, which brings the analytics manager into being.
-    Callback AdvertisementManagerInstance;
-    std::function<void(Callback handler)> AdvertisementManagerOnInitialized;
-
-    // Start-up step 5, after SessionManager: the three skin stores and the weapon-shop state entity.
-    Callback DefaultSkinResourceHandlerDummyCall;
-    Callback WeaponSkinResourceHandlerDummyCall;
-    Callback SwordSkinResourceHandlerDummyCall;
+    // Start-up step 5, after SessionManager and the three skin stores: the weapon-shop state entity.
     Callback WeaponShopGameStateEntityDummyCall;
 
     // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.

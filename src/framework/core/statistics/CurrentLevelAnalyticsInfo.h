@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Fields.h"
+#include "platform/sdk/AnalyticsParameters.h"
 
 namespace game {
 
@@ -21,6 +22,18 @@ struct CurrentLevelAnalyticsInfo {
     bool IsWin = false;
     int PlayTime = 0;
     std::string Result;
+
+    // The eight level parameters the level and ad events share, in their order.
+    void AppendLevelParameters(engine::AnalyticsParameters& parameters) const {
+        parameters.Set("level_number", LevelNumber);
+        parameters.Set("level_name", LevelName);
+        parameters.Set("level_count", LevelCount);
+        parameters.Set("level_diff", LevelDiff);
+        parameters.Set("level_loop", LevelLoop);
+        parameters.Set("level_random", LevelRandom);
+        parameters.Set("level_type", LevelType);
+        parameters.Set("game_mode", LevelGameMode);
+    }
 
     void VisitFields(engine::FieldVisitor& v) {
         v("LevelNumber", LevelNumber);

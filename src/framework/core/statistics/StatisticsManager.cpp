@@ -169,7 +169,11 @@ void StatisticsManager::SetLastLevelAnalyticsInfo(const CurrentLevelAnalyticsInf
 }
 
 AdType StatisticsManager::LastAdType() const {
-    return SaveFiles::Load(kLastAdType, AdType::None);
+    const int value = SaveFiles::Load(kLastAdType, static_cast<int>(AdType::None));
+    for (const engine::EnumValue& known : engine::EnumNames<AdType>::values)
+        if (known.value == value) return static_cast<AdType>(value);
+    Debug::LogWarning(std::string("Saved ") + kLastAdType + " " + std::to_string(value) + " is no ad type; read as None");
+    return AdType::None;
 }
 void StatisticsManager::SetLastAdType(AdType value) {
     SaveFiles::Save(kLastAdType, value);

@@ -1,5 +1,6 @@
 #include "framework/core/utils/SkinnedMeshRendererUtils.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Transform.h"
@@ -24,6 +25,16 @@ void SkinnedMeshRendererUtils::ReplaceBones(engine::SkinnedMeshRenderer& target,
 void SkinnedMeshRendererUtils::ReplaceBounds(engine::SkinnedMeshRenderer& target,
                                              const engine::SkinnedMeshRenderer& origin) {
     target.SetLocalBounds(origin.localBounds());
+}
+
+BonesByName SkinnedMeshRendererUtils::CollectBones(const engine::Transform& root,
+                                                   const std::vector<engine::Ref<engine::Transform>>& ignoredBones) {
+    BonesByName bones;
+    for (engine::Transform* bone : root.GetComponentsInChildren<engine::Transform>(false)) {
+        const bool ignored = std::find(ignoredBones.begin(), ignoredBones.end(), bone) != ignoredBones.end();
+        if (!ignored) bones.emplace(bone->name(), bone);
+    }
+    return bones;
 }
 
 }  // namespace game

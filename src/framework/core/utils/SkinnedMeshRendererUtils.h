@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Ref.h"
 
@@ -24,6 +25,10 @@ public:
     static void ReplaceBones(engine::SkinnedMeshRenderer& target, const engine::SkinnedMeshRenderer& origin,
                              const BonesByName& allBones);
     static void ReplaceBounds(engine::SkinnedMeshRenderer& target, const engine::SkinnedMeshRenderer& origin);
+    // The active transforms under root (root included) that are not ignored, by name; of two with one name the
+    // first found wins.
+    static BonesByName CollectBones(const engine::Transform& root,
+                                    const std::vector<engine::Ref<engine::Transform>>& ignoredBones);
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "framework/core/utils/StringUtils.h"
 
+#include <cctype>
+
 namespace game {
 
 namespace {
@@ -60,6 +62,12 @@ size_t MatchAt(std::string_view text, size_t pos) {
 }
 
 }  // namespace
+
+std::string StringUtils::ToLower(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
 
 std::string StringUtils::ToSnakeCase(std::string_view text) {
     std::string result;

@@ -13,6 +13,8 @@ public:
     // (spaces, underscores, other signs) is dropped, so a text that starts with one gets a leading "_":
     // WinScreen -> win_screen, HUDScreen -> hud_screen, Level2Screen -> level2_screen, "_Win" -> _win.
     static std::string ToSnakeCase(std::string_view text);
+    // ASCII letters lower-cased; every other byte kept.
+    static std::string ToLower(std::string_view text);
 };
 
 }  // namespace game

@@ -192,8 +192,10 @@ void ScreensManager::BlockUi() {
 }
 
 void ScreensManager::UnBlockUi() {
-    if (uiBlocker && uiBlocker->IsActive()) HidePopup(uiBlocker, nullptr);
+    if (IsUiBlocked()) HidePopup(uiBlocker, nullptr);
 }
+
+bool ScreensManager::IsUiBlocked() const { return uiBlocker && uiBlocker->IsActive(); }
 
 void ScreensManager::SetIsUiActive(bool value) {
     isUiActive = value;

@@ -76,7 +76,14 @@ public:
     }
     template <class T>
     void ShowPopup(Ref<T> popup, const ScreenBaseShowInfoPtr& info = nullptr) {
-        if (!popup || IsTemplate(*popup)) popup = GetScreen<T>();
+        // A template stands for the screen of its own class, which may derive from T.
+        if (!popup) {
+            popup = GetScreen<T>();
+        } else if (IsTemplate(*popup)) {
+            popup = Narrow<T>(GetScreen(popup->TypeName(), [](SceneObject& o) -> ScreenBase* {
+                return o.GetComponent<ScreenBase>();
+            }));
+        }
         if (popup) ShowPopupInstance(popup, info);
     }
     template <class T>
@@ -97,6 +104,8 @@ public:
 
     void BlockUi();
     void UnBlockUi();
+    // True while any block is on (one UnBlockUi ends them all).
+    bool IsUiBlocked() const;
 
     bool IsUiActive() const { return isUiActive; }
     void SetIsUiActive(bool value);

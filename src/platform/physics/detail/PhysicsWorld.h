@@ -120,6 +120,8 @@ public:
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
     void JointChanged(Joint& joint);
+    // The anchors moved: a built joint's ends move in place, its reference pose kept.
+    void JointAnchorsChanged(Joint& joint);
 
     // Simulation
     // Brings the simulation up to date with the scene: the changed transforms only, plus MovePosition targets when
@@ -201,7 +203,8 @@ private:
     void ReaddBody(BodyRecord& record);
     void ReaddObject(ColliderRecord& record);
     void BuildJoint(JointRecord& record);
-    void MeasureFrames(JointRecord& record, const BodyRecord& a, const BodyRecord* other);
+    void MeasureFrames(JointRecord& record);
+    void PlaceAnchors(JointRecord& record);
     void DropJoint(JointRecord& record);
     // keepFrames: the bodies stay, only their shapes change.
     void DropJointsOf(BodyRecord& body, bool keepFrames);

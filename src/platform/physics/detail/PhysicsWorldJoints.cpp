@@ -3,6 +3,7 @@
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/Engine.h"
@@ -21,21 +22,123 @@ namespace engine::detail {
 
 namespace {
 
-// Columns x, y, z of a rotation whose first axis is `primary` and second lies in the plane of `secondary`.
-Quaternion FrameRotation(const Vector3& primary, const Vector3& secondary) {
-    Vector3 x = primary.normalized();
-    if (x.sqrMagnitude() == 0) x = Vector3::right();
-    Vector3 y = secondary - x * Vector3::Dot(secondary, x);
-    if (y.sqrMagnitude() < 1e-8f) {
-        Vector3 helper = std::fabs(x.y) < 0.9f ? Vector3::up() : Vector3::forward();
-        y = helper - x * Vector3::Dot(helper, x);
+// Axis times angle (radians) of a rotation, the short way round.
+btVector3 RotationVector(const btQuaternion& rotation) {
+    btQuaternion q = rotation.getW() < 0 ? -rotation : rotation;
+    btVector3 v(q.x(), q.y(), q.z());
+    float sinHalf = v.length();
+    if (sinHalf < 1e-9f) return v * 2;
+    return v * (2 * std::atan2(sinHalf, q.getW()) / sinHalf);
+}
+
+// Bullet's 6-dof constraint with the joint's drives as more rows of the same solve. Each row is a spring-damper along
+// one axis whose impulse is bounded by the drive's maximum force: implicit (a soft constraint: a target speed and a
+// compliance) where it is stiff against the bodies it moves, so it stays stable at any step; explicit where it is
+// soft, the only regime in which Bullet's iterations would not converge on a soft row. Solved together with gravity
+// and the joint's locks, it holds a load with exactly its stiffness and never pushes harder than allowed. Bullet's
+// own springs have no force bound and spring each Euler angle apart.
+class DrivenConstraint final : public btGeneric6DofSpring2Constraint {
+public:
+    DrivenConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB,
+                     const ConfigurableJoint& joint)
+        : btGeneric6DofSpring2Constraint(a, b, frameA, frameB, RO_XYZ), joint_(joint) {}
+
+    void getInfo1(btConstraintInfo1* info) override {
+        btGeneric6DofSpring2Constraint::getInfo1(info);
+        ownRows_ = info->m_numConstraintRows;
+        driven_ = 0;
+        for (int axis = 0; axis < 6; ++axis) {
+            const JointDrive& d = Drive(axis);
+            if (Motion(axis) != ConfigurableJointMotion::Locked && (d.positionSpring > 0 || d.positionDamper > 0))
+                driven_ |= 1 << axis;
+        }
+        info->m_numConstraintRows += std::popcount(driven_);
     }
-    y = y.normalized();
-    Vector3 z = Vector3::Cross(x, y);
-    btMatrix3x3 m(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
-    btQuaternion q;
-    m.getRotation(q);
-    return FromBt(q);
+
+    void getInfo2(btConstraintInfo2* info) override {
+        btGeneric6DofSpring2Constraint::getInfo2(info);
+        if (!driven_) return;
+        btRigidBody& a = getRigidBodyA();
+        btRigidBody& b = getRigidBodyB();
+        btTransform fa = a.getCenterOfMassTransform() * getFrameOffsetA();
+        btTransform fb = b.getCenterOfMassTransform() * getFrameOffsetB();
+        float dt = 1 / info->fps;
+        // Linear: this body's anchor from the connected one, in the connected frame; angular: the turn from the
+        // target to this body's frame, in this body's frame.
+        btVector3 ra = fa.getOrigin() - a.getCenterOfMassPosition();
+        btVector3 rb = fa.getOrigin() - b.getCenterOfMassPosition();
+        btVector3 offset =
+            fb.getBasis().transpose() * (fa.getOrigin() - fb.getOrigin()) - ToBt(joint_.targetPosition());
+        btQuaternion target = fb.getRotation() * ToBt(joint_.targetRotation());
+        btVector3 turn = fa.getBasis().transpose() * RotationVector(fa.getRotation() * target.inverse());
+        int row = ownRows_;
+        for (int axis = 0; axis < 6; ++axis) {
+            if (!(driven_ & (1 << axis))) continue;
+            int at = row++ * info->rowskip;
+            bool linear = axis < 3;
+            btVector3 n = linear ? fb.getBasis().getColumn(axis) : fa.getBasis().getColumn(axis - 3);
+            btVector3 angularA = linear ? ra.cross(n) : n;
+            btVector3 angularB = linear ? -rb.cross(n) : -n;
+            float inverseMass = angularA.dot(a.getInvInertiaTensorWorld() * angularA) +
+                                angularB.dot(b.getInvInertiaTensorWorld() * angularB);
+            btVector3 linearA = linear ? n : btVector3(0, 0, 0);
+            if (linear) inverseMass += a.getInvMass() + b.getInvMass();
+            for (int i = 0; i < 3; ++i) {
+                info->m_J1linearAxis[at + i] = linearA[i];
+                info->m_J2linearAxis[at + i] = -linearA[i];
+                info->m_J1angularAxis[at + i] = angularA[i];
+                info->m_J2angularAxis[at + i] = angularB[i];
+            }
+            const JointDrive& d = Drive(axis);
+            float bound = d.maximumForce * dt;
+            float error = linear ? offset[axis] : turn[axis - 3];
+            float softness = d.positionSpring * dt + d.positionDamper;
+            // Against the inertia the row moves, a drive is stiff when its force over one step would stop it (and
+            // more) within the step.
+            float stiffness = dt * softness * inverseMass;
+            if (stiffness >= 2) {
+                // Implicit: the row's impulse p makes its speed end at -(k·e + p/dt) / (k·dt + c). Bullet takes the
+                // compliance relative to the row's effective mass, and its iterations converge while that is below 1.
+                info->m_constraintError[at] = -d.positionSpring * error / softness;
+                info->cfm[at] = 1 / stiffness;
+                info->m_lowerLimit[at] = -bound;
+                info->m_upperLimit[at] = bound;
+            } else {
+                // Explicit, stable at this softness: the spring-damper's impulse from the speed the row has now.
+                float speed = linearA.dot(a.getLinearVelocity() - b.getLinearVelocity()) +
+                              angularA.dot(a.getAngularVelocity()) + angularB.dot(b.getAngularVelocity());
+                float impulse = std::clamp(-dt * (d.positionSpring * error + d.positionDamper * speed), -bound, bound);
+                info->m_constraintError[at] = 0;
+                info->cfm[at] = 0;
+                info->m_lowerLimit[at] = impulse;
+                info->m_upperLimit[at] = impulse;
+            }
+        }
+    }
+
+private:
+    ConfigurableJointMotion Motion(int axis) const {
+        const ConfigurableJointMotion motions[6] = {joint_.xMotion(),        joint_.yMotion(),
+                                                    joint_.zMotion(),        joint_.angularXMotion(),
+                                                    joint_.angularYMotion(), joint_.angularZMotion()};
+        return motions[axis];
+    }
+    const JointDrive& Drive(int axis) const {
+        const JointDrive* drives[6] = {&joint_.xDrive(),        &joint_.yDrive(),         &joint_.zDrive(),
+                                       &joint_.angularXDrive(), &joint_.angularYZDrive(), &joint_.angularYZDrive()};
+        return *drives[axis];
+    }
+
+    const ConfigurableJoint& joint_;
+    int ownRows_ = 0;
+    unsigned driven_ = 0;  // a bit per axis: x, y, z, then angular x, y, z
+};
+
+// The frames in Bullet's terms: relative to the bodies' centres of mass.
+void CenterOfMassFrames(const JointRecord& j, const BodyRecord& a, const BodyRecord* b, btTransform& frameA,
+                        btTransform& frameB) {
+    frameA = btTransform(btQuaternion::getIdentity(), ToBt(-a.centerOfMass)) * j.localA;
+    frameB = b ? btTransform(btQuaternion::getIdentity(), ToBt(-b->centerOfMass)) * j.localB : j.localB;
 }
 
 JointKind KindOf(const Joint& joint) {
@@ -95,31 +198,61 @@ void PhysicsWorld::DropJointsOf(BodyRecord& body, bool keepFrames) {
 
 // The joint's frame where it stands now, in the frame of each body's transform (of the world without body B): the
 // zero of its angles from here on.
-void PhysicsWorld::MeasureFrames(JointRecord& j, const BodyRecord& a, const BodyRecord* other) {
+void PhysicsWorld::MeasureFrames(JointRecord& j) {
     Joint& joint = *j.joint;
-    const Transform& ta = a.body->transform();
-    Vector3 axis = joint.axis().normalized();
-    if (axis.sqrMagnitude() == 0) axis = Vector3::right();
+    const Transform& ta = joint.transform();
+    const Rigidbody* connected = joint.connectedBody();
     Vector3 secondary = Vector3::up();
     if (j.kind == JointKind::Character) secondary = static_cast<CharacterJoint&>(joint).swingAxis();
     if (j.kind == JointKind::Configurable) secondary = static_cast<ConfigurableJoint&>(joint).secondaryAxis();
-    Quaternion frameRotation = FrameRotation(ta.rotation() * axis, ta.rotation() * secondary);
+    Quaternion frame = ta.rotation() * Joint::FrameRotation(joint.axis(), secondary);
     if (j.kind == JointKind::Hinge) {
         // Bullet turns a hinge about the frame's Z axis.
-        frameRotation = frameRotation * Quaternion::FromToRotation(Vector3::forward(), Vector3::right());
+        frame = frame * Quaternion::FromToRotation(Vector3::forward(), Vector3::right());
     }
+    j.localA.setRotation(ToBt(Quaternion::Inverse(ta.rotation()) * frame));
+    j.localB.setRotation(ToBt(connected ? Quaternion::Inverse(connected->transform().rotation()) * frame : frame));
+    PlaceAnchors(j);
+}
+
+// The anchors into the frames' origins; their rotations stay.
+void PhysicsWorld::PlaceAnchors(JointRecord& j) {
+    Joint& joint = *j.joint;
+    const Transform& ta = joint.transform();
+    const Rigidbody* connected = joint.connectedBody();
+    const Transform* tb = connected ? &connected->transform() : nullptr;
     Vector3 anchorWorld = ta.TransformPoint(joint.anchor());
-    Vector3 connectedWorld = anchorWorld;
-    if (joint.autoConfigureConnectedAnchor()) {
-        joint.connectedAnchor_ = other ? other->body->transform().InverseTransformPoint(anchorWorld) : anchorWorld;
-    } else {
-        connectedWorld =
-            other ? other->body->transform().TransformPoint(joint.connectedAnchor()) : joint.connectedAnchor();
+    if (joint.autoConfigureConnectedAnchor())
+        joint.connectedAnchor_ = tb ? tb->InverseTransformPoint(anchorWorld) : anchorWorld;
+    Vector3 connectedWorld = tb ? tb->TransformPoint(joint.connectedAnchor()) : joint.connectedAnchor();
+    auto local = [](const Transform* t, const Vector3& world) {
+        return t ? Quaternion::Inverse(t->rotation()) * (world - t->position()) : world;
+    };
+    j.localA.setOrigin(ToBt(local(&ta, anchorWorld)));
+    j.localB.setOrigin(ToBt(local(tb, connectedWorld)));
+}
+
+void PhysicsWorld::JointAnchorsChanged(Joint& joint) {
+    JointRecord* j = joint.record_;
+    if (!j || !j->framed) return;  // the build measures them
+    PlaceAnchors(*j);
+    if (!j->constraint) return;  // the pending build takes them
+    btTransform frameA, frameB;
+    CenterOfMassFrames(*j, *j->a, j->b, frameA, frameB);
+    switch (j->kind) {
+    case JointKind::Hinge:
+        static_cast<btHingeConstraint&>(*j->constraint).setFrames(frameA, frameB);
+        break;
+    case JointKind::Character:
+        static_cast<btConeTwistConstraint&>(*j->constraint).setFrames(frameA, frameB);
+        break;
+    case JointKind::Configurable:
+    case JointKind::Fixed:
+        static_cast<btGeneric6DofSpring2Constraint&>(*j->constraint).setFrames(frameA, frameB);
+        break;
     }
-    auto poseOf = [&](const BodyRecord& b) { return btTransform(ToBt(BodyRotation(b)), ToBt(BodyPosition(b))); };
-    j.localA = poseOf(a).inverse() * btTransform(ToBt(frameRotation), ToBt(anchorWorld));
-    btTransform worldB(ToBt(frameRotation), ToBt(connectedWorld));
-    j.localB = other ? poseOf(*other).inverse() * worldB : worldB;
+    j->a->rb->activate();
+    if (j->b) j->b->rb->activate();
 }
 
 void PhysicsWorld::BuildJoint(JointRecord& j) {
@@ -134,12 +267,10 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     j.dirty = false;
     BodyRecord& a = *own->record_;
 
-    if (!j.framed) MeasureFrames(j, a, other);
+    if (!j.framed) MeasureFrames(j);
     j.framed = true;
-    // Bullet's frames are relative to the centres of mass.
-    btTransform frameA = btTransform(btQuaternion::getIdentity(), ToBt(-a.centerOfMass)) * j.localA;
-    btTransform frameB =
-        other ? btTransform(btQuaternion::getIdentity(), ToBt(-other->centerOfMass)) * j.localB : j.localB;
+    btTransform frameA, frameB;
+    CenterOfMassFrames(j, a, other, frameA, frameB);
     btRigidBody& rbB = other ? *other->rb : btTypedConstraint::getFixedBody();
 
     std::unique_ptr<btTypedConstraint> constraint;
@@ -166,7 +297,7 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     }
     case JointKind::Configurable: {
         auto* cj = static_cast<ConfigurableJoint*>(&joint);
-        auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*a.rb, rbB, frameA, frameB, RO_XYZ);
+        auto c = std::make_unique<DrivenConstraint>(*a.rb, rbB, frameA, frameB, *cj);
         ConfigurableJointMotion motions[6] = {cj->xMotion(),        cj->yMotion(),        cj->zMotion(),
                                               cj->angularXMotion(), cj->angularYMotion(), cj->angularZMotion()};
         float linear = std::fabs(cj->linearLimit().limit);
@@ -187,17 +318,6 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
             if (motions[i] == ConfigurableJointMotion::Limited) low = lows[i], high = highs[i];
             if (motions[i] == ConfigurableJointMotion::Free) low = 1, high = -1;  // lower above upper: free
             c->setLimit(i, low, high);
-        }
-        const JointDrive* drives[6] = {&cj->xDrive(),        &cj->yDrive(),         &cj->zDrive(),
-                                       &cj->angularXDrive(), &cj->angularYZDrive(), &cj->angularYZDrive()};
-        for (int i = 0; i < 6; ++i) {
-            if (motions[i] == ConfigurableJointMotion::Locked) continue;
-            const JointDrive& d = *drives[i];
-            if (d.positionSpring <= 0 && d.positionDamper <= 0) continue;
-            c->enableSpring(i, true);
-            c->setStiffness(i, d.positionSpring);
-            c->setDamping(i, d.positionDamper);
-            c->setEquilibriumPoint(i, i < 3 ? cj->targetPosition()[i] : 0.0f);
         }
         constraint = std::move(c);
         break;

@@ -1,0 +1,10 @@
+#include "meta/skins/SkinsManager.h"
+
+namespace game {
+
+void SkinsManager::Initialize() {
+    Super::Initialize();
+    RefreshAll();
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "meta/skins/WeaponSkinResourceHandler.h"
+
+namespace game {
+
+std::string WeaponSkinResourceHandler::Prefix() const { return "weapons"; }
+
+}  // namespace game
