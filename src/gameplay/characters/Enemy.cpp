@@ -47,6 +47,13 @@ void Enemy::Initialize() {
     if (!IsInMatch()) return;
     if (_faceController) _faceController->Initialize();
     _sliceController->Initialize();
+    if (_currentSkin) {
+        if (_characterSkinController)
+            _characterSkinController->SetSkin(_currentSkin->SkinInfo(), false);
+        else
+            Debug::LogError(std::string(TypeName()) + " '" + sceneObject().name() +
+                            "': field '_characterSkinController' is empty; its _currentSkin is not put on");
+    }
     if (_shieldComponent && !_isSubscribedToShield) {
         _shieldComponent->OnArmorDestroy.Add(this, &Enemy::DestroyShield);
         _isSubscribedToShield = true;
@@ -171,6 +178,8 @@ void Enemy::VisitFields(FieldVisitor& v) {
     v("_deathMaterial", _deathMaterial);
     v("_panicEffect", _panicEffect);
     v("_skinnedMeshRenderers", _skinnedMeshRenderers);
+    v("_currentSkin", _currentSkin);
+    v("_characterSkinController", _characterSkinController);
     v("_shieldComponent", _shieldComponent);
     v("_weaponIteractComponents", _weaponIteractComponents);
     v("_objectConnectorTransform", _objectConnectorTransform);

@@ -8,6 +8,8 @@
 #include "gameplay/markers/WorldObjectConnectorTransformTarget.h"
 #include "gameplay/slicing/SliceController.h"
 #include "gameplay/weapons/WeaponIteractComponent.h"
+#include "meta/skins/DefaultSkinReward.h"
+#include "meta/skins/visuals/CharacterSkinController.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -27,6 +29,10 @@ public:
     bool IsTutorActive() const { return _isTutorActive; }
     Ref<game::FaceController> FaceController() const { return _faceController; }
     Ref<ArmorComponent> ShieldComponent() const { return _shieldComponent; }
+    // The look the enemy puts on at its set-up; none keeps the authored one.
+    Ref<DefaultSkinReward> CurrentSkin() const { return _currentSkin; }
+    void SetCurrentSkin(Ref<DefaultSkinReward> value) { _currentSkin = value; }
+    Ref<game::CharacterSkinController> CharacterSkinController() const { return _characterSkinController; }
     float KnockOutVelocity() const { return _knockOutVelocity; }
     bool IsPunchPlayer() const { return _isPunchPlayer; }
     bool IsPanic() const { return _isPanic; }
@@ -71,6 +77,8 @@ private:
     Ref<engine::Material> _deathMaterial;
     Ref<EffectSpawner> _panicEffect;
     std::vector<Ref<engine::SkinnedMeshRenderer>> _skinnedMeshRenderers;
+    Ref<DefaultSkinReward> _currentSkin;
+    Ref<game::CharacterSkinController> _characterSkinController;
     Ref<ArmorComponent> _shieldComponent;
     std::vector<Ref<WeaponIteractComponent>> _weaponIteractComponents;
     Ref<WorldObjectConnectorTransformTarget> _objectConnectorTransform;

@@ -48,6 +48,26 @@ TEST_F(CharacterTest, EveryCharacterTemplateLoadsInitializesAndDisposesCleanly) 
     }
 }
 
+TEST_F(CharacterTest, TheRunnerPutsOnItsSkinAtSetUpAndWithoutASkinControllerKeepsItsLook) {
+    Ref<Enemy> enemy = Spawn<Enemy>("EnemyRunner");
+    ASSERT_TRUE(enemy->CurrentSkin());
+    Ref<engine::SkinnedMeshRenderer> body = enemy->CharacterSkinController()->_skinContainers.at(0).Renderer;
+    enemy->Initialize();
+    ASSERT_TRUE(body->sharedMaterial());
+    EXPECT_EQ(body->sharedMaterial(), Resources::Load<engine::Material>("Skins/Materials/CharacterDefaultTorso"));
+
+    Ref<Enemy> bare = Spawn<Enemy>("EnemyRunner", {4, 0, 0});
+    SetField(*bare, "_characterSkinController", Ref<CharacterSkinController>());
+    ExpectErrors();
+    Ref<engine::SkinnedMeshRenderer> bareBody =
+        bare->sceneObject().GetComponent<CharacterSkinController>()->_skinContainers.at(0).Renderer;
+    const Ref<engine::Material> authored = bareBody->sharedMaterial();
+    bare->Initialize();
+    EXPECT_EQ(bareBody->sharedMaterial(), authored);
+    EXPECT_TRUE(log.Contains("field '_characterSkinController' is empty; its _currentSkin is not put on"));
+    EXPECT_TRUE(bare->IsAlive()) << "a missing look is no missing part";
+}
+
 TEST_F(CharacterTest, AnAnimatedBodyStaysUpAndItsHipsFollowTheRoot) {
     Ref<Enemy> enemy = Spawn<Enemy>("EnemyRunner");
     enemy->Initialize();
