@@ -32,7 +32,7 @@ void CurrencyAnimationControllerBase::BounceTargetPoint(const Ref<CurrencyAnimat
 void CurrencyAnimationControllerBase::PlaceAtSpawn(Transform& spawned, const CurrencyAnimationSpawnInfo& info) {
     if (!info.IsAnchoredPosition) {
         spawned.SetPosition(info.SpawnPosition);
-    } else if (auto* rect = dynamic_cast<engine::RectTransform*>(&spawned)) {
+    } else if (auto* rect = spawned.sceneObject().GetComponent<engine::RectTransform>()) {
         rect->SetAnchoredPosition(Vector2(info.SpawnPosition.x, info.SpawnPosition.y));
     } else {
         Debug::LogWarning(spawned.sceneObject().name() +
