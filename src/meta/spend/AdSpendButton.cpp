@@ -1,8 +1,9 @@
 #include "meta/spend/AdSpendButton.h"
 
+#include <utility>
+
 #include "meta/skins/SkinUnlockTypes.h"
 #include "meta/spend/SpendRules.h"
-#include "services/ads/AdvertisementManager.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ bool AdSpendButton::CanSpend() const { return SpendRules::HasNetwork(); }
 std::string AdSpendButton::UnlockType() const { return std::string(SkinUnlockTypes::RandomAds); }
 
 void AdSpendButton::TrySpend(SpendCallback callback) {
-    AdvertisementManager::Instance()->ShowVideo(std::move(callback), _placement);
+    SpendRules::SpendVideo(_placement, std::move(callback));
 }
 
 void AdSpendButton::VisitFields(FieldVisitor& v) {

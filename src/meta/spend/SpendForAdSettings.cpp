@@ -1,8 +1,9 @@
 #include "meta/spend/SpendForAdSettings.h"
 
+#include <utility>
+
 #include "meta/skins/SkinUnlockTypes.h"
 #include "meta/spend/SpendRules.h"
-#include "services/ads/AdvertisementManager.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ bool SpendForAdSettings::CanSpend() const { return SpendRules::HasNetwork(); }
 std::string SpendForAdSettings::UnlockType() const { return std::string(SkinUnlockTypes::RandomAds); }
 
 void SpendForAdSettings::TrySpend(SpendCallback callback) {
-    AdvertisementManager::Instance()->ShowVideo(std::move(callback), _placement);
+    SpendRules::SpendVideo(_placement, std::move(callback));
 }
 
 void SpendForAdSettings::VisitFields(FieldVisitor& v) {

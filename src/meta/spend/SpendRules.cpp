@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "framework/ui/toasts/ToastManager.h"
 #include "meta/currencies/MainMoneyHandler.h"
 #include "platform/core/Engine.h"
+#include "services/ads/AdvertisementManager.h"
 
 namespace game {
 
@@ -26,6 +28,10 @@ void SpendRules::SpendMainMoney(int value, const std::function<void(bool)>& call
 
 bool SpendRules::HasNetwork() {
     return engine::Engine::Instance().device().internetReachability != engine::NetworkReachability::NotReachable;
+}
+
+void SpendRules::SpendVideo(const std::string& placement, std::function<void(bool)> callback) {
+    AdvertisementManager::Instance()->ShowVideo(std::move(callback), placement);
 }
 
 }  // namespace game

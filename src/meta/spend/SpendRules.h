@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace game {
 
@@ -14,6 +15,8 @@ struct SpendRules {
     static void SpendMainMoney(int value, const std::function<void(bool)>& callback);
     // A video can be asked for: the device reports some network.
     static bool HasNetwork();
+    // A rewarded video at the placement; true once it was watched.
+    static void SpendVideo(const std::string& placement, std::function<void(bool)> callback);
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/core/assets/GuidMapper.h"
+#include "framework/ui/ScreenTaps.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 #include "meta/MetaFixture.h"
@@ -23,8 +24,6 @@
 #include "meta/spend/AdSpendButton.h"
 #include "meta/spend/MainCurrencySpendButton.h"
 #include "platform/content/FileResources.h"
-#include "platform/input/InputInjector.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "services/ads/AdvertisementManager.h"
 
 namespace game {
@@ -82,19 +81,9 @@ public:
         return false;
     }
 
-    // A finger's tap on the middle of the object, through the screens' camera and the event system.
-    void Tap(const SceneObject& object) {
-        const Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
-            ScreensManager::Instance()->GuiCamera().Get(), object.transform().position());
-        engine::InputInjector::Press(0, point);
-        Step();
-        engine::InputInjector::Release(0);
-        Step();
-    }
+    static void Tap(const SceneObject& object) { testing::TapScreenObject(object); }
     static const SceneObject& Child(const ScreenBase& screen, const std::string& path) {
-        Ref<Transform> found = screen.transform().Find(path);
-        EXPECT_TRUE(found) << path;
-        return found->sceneObject();
+        return testing::ScreenChild(screen, path);
     }
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
 
