@@ -1,5 +1,7 @@
 #include "meta/resources/RewardSO.h"
 
+#include "meta/rewards/RewardUIElementBase.h"
+
 namespace game {
 
 void RewardSO::VisitFields(FieldVisitor& v) {

@@ -7,13 +7,15 @@
 
 namespace game {
 
+class RewardUIElementBase;
+
 // Something the player can be granted. Every grant of the game is a Collect on one of these.
 class RewardSO : public DataAsset {
     ENGINE_TYPE(RewardSO, DataAsset)
 
 public:
-    // The template of the UI element that shows this reward (its element class comes with the reward popups).
-    virtual Ref<SceneObject> UiElement() const { return _uiElement; }
+    // The template of the UI element that shows this reward.
+    virtual Ref<RewardUIElementBase> UiElement() const { return _uiElement; }
     // Whether collecting now would grant something.
     virtual bool CanCollect() const = 0;
     virtual float RewardWeight() const = 0;
@@ -31,7 +33,7 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
     Ref<engine::Sprite> _sprite;
-    Ref<SceneObject> _uiElement;
+    Ref<RewardUIElementBase> _uiElement;
 };
 
 }  // namespace game

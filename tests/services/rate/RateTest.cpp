@@ -7,12 +7,11 @@
 #include "framework/core/assets/GuidMapper.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "framework/ui/ScreenTaps.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "platform/content/FileResources.h"
-#include "platform/input/InputInjector.h"
 #include "platform/os/UrlOpener.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransformUtility.h"
 #include "services/analytics/RecordingAnalytics.h"
 #include "services/rate/RateManager.h"
 #include "services/rate/RatePopup.h"
@@ -57,20 +56,9 @@ protected:
         return popup;
     }
 
-    // A finger's tap on the middle of the object, through the screens' camera and the event system.
-    void Tap(const SceneObject& object) {
-        const Vector2 point = engine::RectTransformUtility::WorldToScreenPoint(
-            ScreensManager::Instance()->GuiCamera().Get(), object.transform().position());
-        engine::InputInjector::Press(0, point);
-        Step();
-        engine::InputInjector::Release(0);
-        Step();
-    }
-
-    static const SceneObject& Child(const RatePopup& popup, const std::string& path) {
-        Ref<Transform> found = popup.transform().Find(path);
-        EXPECT_TRUE(found) << path;
-        return found->sceneObject();
+    static void Tap(const SceneObject& object) { testing::TapScreenObject(object); }
+    static const SceneObject& Child(const ScreenBase& screen, const std::string& path) {
+        return testing::ScreenChild(screen, path);
     }
 
     static std::string Lit(const RatePopup& popup) {
