@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "gameplay/characters/CharacterFixture.h"
+#include "framework/core/effects/ParticleContainer.h"
 #include "gameplay/slicing/CharacterLocalSlicer.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "support/EngineTest.h"
 #include "support/MeshShapes.h"
 
@@ -170,6 +172,62 @@ TEST_F(BodySlicingTest, TheCountRunsOutAlongALineOfPiecesAndOnlyTheFirstCutMakes
     ASSERT_TRUE(cut);
     EXPECT_FALSE(cut->cut) << "no cut is left";
     EXPECT_TRUE(piece) << "the piece stays whole";
+}
+
+// A skinned box over two bones: bone 1 stands 2 m along z from its bind place, so the posed box is the bind box moved
+// by bone 1's weight; blood at the cut edge is placed through the bone with the largest summed weight.
+TEST_F(BodySlicingTest, BloodAtTheCutEdgeOnceAndThroughTheHeaviestBone) {
+    struct Case {
+        const char* name;
+        float weight0;
+        float weight1;
+        float z;
+    };
+    const Case cases[] = {
+        {"bone 1 heavier", 0.3f, 0.7f, 2},
+        {"bone 0 heavier", 0.7f, 0.3f, 0},
+        {"a tie goes to the first bone", 0.5f, 0.5f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreshEngine();
+        Ref<SceneObject> blood = SceneObject::CreateTemplate("Blood");
+        Ref<ParticleSystem> source = blood->AddComponent<ParticleSystem>();
+        blood->AddComponent<ParticleContainer>();
+        Ref<SceneObject> spawnerObject = SceneObject::Create("BloodSpawner");
+        Ref<EffectSpawner> spawner = spawnerObject->AddComponent<EffectSpawner>();
+        spawner->info.SourceEffect = source;
+
+        Ref<SceneObject> root = SceneObject::Create("Body");
+        Ref<SceneObject> bone0 = SceneObject::Create("Bone0", &root->transform());
+        Ref<SceneObject> bone1 = SceneObject::Create("Bone1", &root->transform());
+        bone1->transform().SetPosition({0, 0, 2});
+        Ref<engine::Mesh> mesh = test::Box("SkinnedBox", 2);
+        engine::BoneWeight weight;
+        weight.boneIndex0 = 0;
+        weight.weight0 = c.weight0;
+        weight.boneIndex1 = 1;
+        weight.weight1 = c.weight1;
+        mesh->SetBoneWeights(std::vector<engine::BoneWeight>(static_cast<size_t>(mesh->vertexCount()), weight));
+        mesh->SetBindposes({engine::Matrix4x4::identity(), engine::Matrix4x4::identity()});
+        Ref<engine::SkinnedMeshRenderer> skin = root->AddComponent<engine::SkinnedMeshRenderer>();
+        skin->SetSharedMesh(mesh);
+        skin->SetBones({&bone0->transform(), &bone1->transform()});
+        Ref<CharacterLocalSlicer> body = root->AddComponent<CharacterLocalSlicer>();
+        SetField(*body, "_bloodEffect", spawner);
+
+        std::optional<SliceResult> cut = Cut(*body, 1);
+        ASSERT_TRUE(cut && cut->cut);
+        ASSERT_EQ(cut->renderers.size(), 1u);
+        EXPECT_FALSE(cut->renderers[0].negativeEdges.empty());
+        EXPECT_FALSE(cut->renderers[0].positiveEdges.empty());
+        const std::vector<ParticleSystem*> spawned = spawnerObject->GetComponentsInChildren<ParticleSystem>(true);
+        ASSERT_EQ(spawned.size(), 1u) << "one blood effect for all the edges";
+        const Vector3 at = spawned[0]->transform().position();
+        EXPECT_NEAR(at.x, 0, 1e-4f);
+        EXPECT_NEAR(at.y, 0, 1e-4f);
+        EXPECT_NEAR(at.z, c.z, 1e-4f);
+    }
 }
 
 }  // namespace
