@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "gameplay/characters/CharacterFixture.h"
 #include "framework/core/effects/ParticleContainer.h"
 #include "gameplay/slicing/CharacterLocalSlicer.h"
+#include "platform/core/Scene.h"
+#include "platform/slicing/SliceKnife.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/MeshFilter.h"
@@ -228,6 +231,48 @@ TEST_F(BodySlicingTest, BloodAtTheCutEdgeOnceAndThroughTheHeaviestBone) {
         EXPECT_NEAR(at.y, 0, 1e-4f);
         EXPECT_NEAR(at.z, c.z, 1e-4f);
     }
+}
+
+// A blade held by someone standing at the origin, pushing what it cuts away from them and up.
+class HeldKnife : public engine::SliceKnife {
+    ENGINE_TYPE(HeldKnife, engine::SliceKnife)
+
+public:
+    Ref<Transform> owner;
+    bool UseForce() const override { return true; }
+    Vector3 AdditionalDirectionForce() const override { return {0, 1, 1}; }
+    float Force() const override { return 3; }
+    Ref<Transform> CharacterTransform() const override { return owner; }
+};
+
+TEST_F(BodySlicingTest, AKnifeCutsThroughAnEnabledPartAndPushesThePiecesFromItsOwner) {
+    Ref<CharacterLocalSlicer> body = Body();
+    body->transform().SetPosition({0, 0, 5});
+    Ref<engine::PartSliceable> part = body->sceneObject().AddComponent<engine::PartSliceable>();
+    SetField(*part, "_body", Ref<engine::SliceableCharacter>(body.Get()));
+    Ref<HeldKnife> knife = SceneObject::Create("Knife")->AddComponent<HeldKnife>();
+    knife->owner = &SceneObject::Create("Owner")->transform();
+    knife->BeginPass();
+
+    part->SetEnabled(false);
+    EXPECT_FALSE(part->Cut(Plane(Vector3::up(), Vector3(0, 0, 5)), knife.Get())) << "a disabled part takes no blade";
+    part->SetEnabled(true);
+    ASSERT_TRUE(part->Cut(Plane(Vector3::up(), Vector3(0, 0, 5)), knife.Get()));
+    Step(2);
+    EXPECT_FALSE(body);
+    int pieces = 0;
+    for (const SceneObject* root : Engine().scene().roots()) {
+        if (root->name() != "Body(Clone)") continue;
+        Rigidbody* rigidbody = root->GetComponentInChildren<Rigidbody>();
+        ASSERT_TRUE(rigidbody);
+        ++pieces;
+        // Away from the owner (+z, boosted by the extra z) and up, besides the pieces' push apart (SliceForce 0). The
+        // direction is made unit before its height is dropped: the halves stand 0.5 m off the owner's level.
+        EXPECT_NEAR(rigidbody->velocity().z, 3 * 2 * 5 / std::sqrt(25.25f), 1e-3f);
+        EXPECT_NEAR(rigidbody->velocity().y, 3, 1e-3f);
+    }
+    EXPECT_EQ(pieces, 2);
+
 }
 
 }  // namespace
