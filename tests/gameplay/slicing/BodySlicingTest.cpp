@@ -272,7 +272,6 @@ TEST_F(BodySlicingTest, AKnifeCutsThroughAnEnabledPartAndPushesThePiecesFromItsO
         EXPECT_NEAR(rigidbody->velocity().y, 3, 1e-3f);
     }
     EXPECT_EQ(pieces, 2);
-
 }
 
 }  // namespace
