@@ -15,8 +15,12 @@
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterJoint.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/slicing/MeshSlicer.h"
+#include "platform/slicing/SliceableCharacter.h"
 #include "support/AllocationCounter.h"
 #include "support/MeshShapes.h"
 
@@ -72,11 +76,12 @@ BENCHMARK(BM_CutClosedMesh)
     ->Unit(benchmark::kMillisecond);
 
 // A body-sized capsule (a stretched sphere of 3k triangles, the low-poly enemies' size) on a chain of four bones
-// up its height, each bent 20 degrees: the cut bakes the pose, then cuts the bind-pose attributes.
-void BM_CutSkinnedBody(benchmark::State& state) {
-    engine::Reset();
-    const int triangles = 3000;
-    Ref<Mesh> mesh = test::Sphere("Body", triangles, true);
+// up its height, each bent 20 degrees, under `body`; with `physical`, each bone carries a box collider, a rigid body
+// and a joint to the bone below, as an enemy's ragdoll does.
+constexpr int kBodyTriangles = 3000;
+
+SkinnedMeshRenderer& SkinnedBody(SceneObject& body, bool physical) {
+    Ref<Mesh> mesh = test::Sphere("Body", kBodyTriangles, true);
     std::vector<Vector3> vertices = mesh->vertices();
     std::vector<BoneWeight> weights;
     for (Vector3& v : vertices) {
@@ -89,27 +94,72 @@ void BM_CutSkinnedBody(benchmark::State& state) {
     mesh->SetVertices(vertices);
     mesh->SetBoneWeights(weights);
     std::vector<Matrix4x4> bindposes;
-    Ref<SceneObject> body = SceneObject::Create("Enemy");
     std::vector<Ref<Transform>> bones;
-    Transform* parent = &body->transform();
+    Transform* parent = &body.transform();
+    Rigidbody* below = nullptr;
     for (int b = 0; b < 4; ++b) {
         Ref<SceneObject> bone = SceneObject::Create("Bone", parent);
         bone->transform().SetLocalPosition({0, b == 0 ? 0.0f : 0.45f, 0});
         bindposes.push_back(bone->transform().localToWorldMatrix().inverse());
         bones.push_back(Ref<Transform>(&bone->transform()));
         parent = &bone->transform();
+        if (!physical) continue;
+        bone->AddComponent<BoxCollider>()->SetSize({0.5f, 0.45f, 0.5f});
+        auto* rigidbody = bone->AddComponent<Rigidbody>();
+        rigidbody->SetIsKinematic(true);
+        if (below) bone->AddComponent<CharacterJoint>()->SetConnectedBody(below);
+        below = rigidbody;
     }
     mesh->SetBindposes(bindposes);
     for (const auto& bone : bones) bone->SetLocalRotation(Quaternion::Euler(0, 0, 20));
-    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    auto* skin = body.AddComponent<SkinnedMeshRenderer>();
     skin->SetSharedMesh(mesh);
     skin->SetBones(bones);
+    return *skin;
+}
+
+void BM_CutSkinnedBody(benchmark::State& state) {
+    engine::Reset();
+    Ref<SceneObject> body = SceneObject::Create("Enemy");
+    SkinnedMeshRenderer& skin = SkinnedBody(*body, false);
     MeshSlicer slicer;
-    RunCuts(state, triangles, [&](size_t i, MeshCut& result) {
-        slicer.Cut(*skin, Tilted(i, Vector3{0, 0.8f, 0}), result);
+    RunCuts(state, kBodyTriangles, [&](size_t i, MeshCut& result) {
+        slicer.Cut(skin, Tilted(i, Vector3{0, 0.8f, 0}), result);
     });
     engine::Reset();
 }
 BENCHMARK(BM_CutSkinnedBody)->Unit(benchmark::kMillisecond);
+
+// A whole enemy cut: that body with its ragdoll, cut through the frame that delivers the cut (the two copies with
+// their sides, the bodies and joints sorted), timed with the rest of that frame.
+void BM_CutWholeEnemy(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    engine::Reset();
+    Ref<SceneObject> source = SceneObject::CreateTemplate("Enemy");
+    source->AddComponent<SliceableCharacter>();
+    SkinnedBody(*source, true);
+    size_t cuts = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        Ref<SceneObject> enemy = Instantiate(*source);
+        Engine::Instance().Step();
+        SliceResult delivered;
+        enemy->GetComponent<SliceableCharacter>()->Slice(
+            Tilted(cuts, Vector3{0, 0.8f, 0}), 0, [&](const SliceResult& result) { delivered = result; });
+        const auto start = Clock::now();
+        Engine::Instance().Step();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        ++cuts;
+        if (!delivered.cut) state.SkipWithError("the cut missed the body");
+        Destroy(delivered.negative);
+        Destroy(delivered.positive);
+        Engine::Instance().Step();
+    }
+    const double perCut = seconds / static_cast<double>(cuts);
+    state.counters["ms_per_cut"] = perCut * 1e3;
+    state.counters["frame_share"] = perCut * 1e3 / kFrameMs;
+    engine::Reset();
+}
+BENCHMARK(BM_CutWholeEnemy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST_F(HealthTest, AnEnemysKillRunsInOrderAndEndsInARagdollAndASlowMotionEndedIn
     SetField(*enemy, "_killTimeScaleInfo", TimeChangeInfo{0.05f, 0.1f});
     enemy->SetIsCharacterVisibleByCamera(false);
     enemy->HealthComponent()->OnKill.Add([&] {
-        events.push_back(enemy->SliceController()->CanSlice ? "can slice too early" : "not sliceable yet");
+        events.push_back(enemy->SliceController()->CanSlice() ? "can slice too early" : "not sliceable yet");
     });
     DamageInfo info = Hit(DamageType::Default, 10);
     info.UseTimeScaleOnKill = true;
@@ -111,7 +111,7 @@ TEST_F(HealthTest, AnEnemysKillRunsInOrderAndEndsInARagdollAndASlowMotionEndedIn
     info.Force = 5;
     ASSERT_TRUE(enemy->HealthComponent()->TryDamage(info));
     EXPECT_EQ(events, (Calls{"health 0", "take hit", "kill", "killed", "not sliceable yet"}));
-    EXPECT_TRUE(enemy->SliceController()->CanSlice);
+    EXPECT_TRUE(enemy->SliceController()->CanSlice());
     EXPECT_TRUE(enemy->IsCharacterVisibleByCamera()) << "forced visible";
     EXPECT_TRUE(enemy->RagdollController()->IsRagdoll()) << "released for good";
     EXPECT_FALSE(enemy->MainCollider()->enabled());

@@ -6,6 +6,7 @@
 #include "framework/core/statistics/SessionManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/characters/CharacterColorSettings.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
@@ -108,6 +109,8 @@ void GameManager::HideLoading(const Ref<LoadingScreen>& loadingScreen) {
 void GameManager::OnApplicationPause(bool paused) {
     TimeManager::Instance().SetTimeScaleImmediate(paused ? TimeManager::ZeroTimeScale : TimeManager::DefaultTimeScale);
 }
+
+Ref<game::CharacterColorSettings> GameManager::CharacterColorSettings() const { return _characterColorSettings; }
 
 void GameManager::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);

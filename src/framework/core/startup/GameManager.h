@@ -7,6 +7,8 @@
 
 namespace game {
 
+class CharacterColorSettings;
+
 // Runs the start-up when the scene starts: time scale 1, the managers that must exist before the first level, the
 // loading popup over a throw-away loading level, the first level, and the popup's hiding shortly after. Maps the
 // application's pause to the time scale. Carried by the scene object named "GameManager", so the singleton lookup
@@ -16,13 +18,12 @@ class GameManager : public SingletonComponent<GameManager> {
 
 public:
     Ref<game::GameSettings> GameSettings() const { return _gameSettings; }
-    // The character colours of the gameplay subsystem, which narrows the type when it arrives.
-    Ref<DataAsset> CharacterColorSettings() const { return _characterColorSettings; }
+    Ref<game::CharacterColorSettings> CharacterColorSettings() const;
 
     void VisitFields(FieldVisitor& v) override;
 
     Ref<game::GameSettings> _gameSettings;
-    Ref<DataAsset> _characterColorSettings;
+    Ref<game::CharacterColorSettings> _characterColorSettings;
     // Real seconds between the first level's creation and the hiding of the loading popup.
     float _timeToHideLoading = 0.2f;
     Ref<SceneObject> _loadingLevelTemplate;

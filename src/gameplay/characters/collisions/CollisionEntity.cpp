@@ -27,9 +27,9 @@ Ref<engine::Rigidbody> CollisionEntity::NearestRigidbody(const Vector3& point) c
 }
 
 void CollisionEntity::AddForce(float unpin, const Vector3& force, const Vector3& position) {
-    (void)unpin;
-    (void)position;
-    if (_rigidbody) _rigidbody->AddForce(force * PlainBodyForceShare, engine::ForceMode::Force);
+    if (_broadcaster) {
+        _broadcaster->Hit(unpin, force, position);
+    } else if (_rigidbody) _rigidbody->AddForce(force * PlainBodyForceShare, engine::ForceMode::Force);
 }
 
 void CollisionEntity::OnCollisionEnter(const engine::Collision& collision) {
@@ -47,6 +47,7 @@ void CollisionEntity::VisitFields(FieldVisitor& v) {
     v("_canSendTriggerCollisions", _canSendTriggerCollisions);
     v("_rigidbody", _rigidbody);
     v("_childRigidbodies", _childRigidbodies);
+    v("_broadcaster", _broadcaster);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/puppet/MuscleCollisionBroadcaster.h"
 
 namespace game {
 
@@ -21,12 +22,14 @@ public:
 
     Ref<CharacterCollisionController> CharacterCollision() const { return _characterCollision; }
     Ref<engine::Rigidbody> Rigidbody() const { return _rigidbody; }
-    // The muscle broadcaster comes with the puppet; until then a part has none.
-    bool HasBroadcaster() const { return false; }
+    // The puppet's muscle on this part, when the body is a puppet.
+    Ref<engine::MuscleCollisionBroadcaster> Broadcaster() const { return _broadcaster; }
+    bool HasBroadcaster() const { return static_cast<bool>(_broadcaster); }
 
     // The body of the part's list nearest the point (the first of equals), or the part's own without a list.
     Ref<engine::Rigidbody> NearestRigidbody(const Vector3& point) const;
-    // A push from the puppet: without a muscle, a continuous force of a tenth of `force` on the part's body.
+    // A push from the puppet: the muscle's hit (unpinned by `unpin`, the force at the position); without a muscle, a
+    // continuous force of a tenth of `force` on the part's body.
     void AddForce(float unpin, const Vector3& force, const Vector3& position);
 
     void VisitFields(FieldVisitor& v) override;
@@ -41,6 +44,7 @@ private:
     bool _canSendTriggerCollisions = false;
     Ref<engine::Rigidbody> _rigidbody;
     std::vector<Ref<engine::Rigidbody>> _childRigidbodies;
+    Ref<engine::MuscleCollisionBroadcaster> _broadcaster;
 };
 
 }  // namespace game

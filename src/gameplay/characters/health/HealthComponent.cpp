@@ -32,7 +32,7 @@ void HealthComponent::SetCurrentHealth(float value) {
     if (_currentHealth <= 0) {
         OnKill.Invoke();
         if (Ref<game::Enemy> enemy = Enemy()) {
-            if (Ref<game::SliceController> slicer = enemy->SliceController()) slicer->CanSlice = true;
+            if (Ref<game::SliceController> slicer = enemy->SliceController()) slicer->SetCanSlice(true);
         }
     }
 }
