@@ -2,12 +2,19 @@
 
 #include <string>
 
+#include "platform/core/Fields.h"
+
 namespace game {
 
 // A throttled action: calls with the same Key within LockTime real seconds of an accepted one are refused.
 struct MulticallInfo {
     std::string Key;
     float LockTime = 0.05f;
+
+    void VisitFields(engine::FieldVisitor& v) {
+        v("Key", Key);
+        v("LockTime", LockTime);
+    }
 
     static const MulticallInfo Default;
     static const MulticallInfo CoinsFinishFlyIteraction;
