@@ -3,8 +3,6 @@
 #include "framework/core/utils/LayersNames.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/characters/CharacterBase.h"
-#include "gameplay/characters/collisions/CharacterCollisionController.h"
-#include "gameplay/characters/collisions/CollisionEntity.h"
 #include "gameplay/characters/health/HealthComponent.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Physics.h"
@@ -20,9 +18,7 @@ void EjectorPlatformObstacle::Activate() {
     const Vector3 centre = _collider->transform().position() + Vector3{-offset.x, offset.y, offset.z};
     const int mask = engine::Layers::GetMask({LayersNames::Character});
     for (engine::Collider* collider : engine::Physics::OverlapSphere(centre, _collider->radius(), mask)) {
-        auto* entity = collider->GetComponent<CollisionEntity>();
-        Ref<CharacterCollisionController> contacts = entity ? entity->CharacterCollision() : nullptr;
-        Ref<CharacterBase> character = contacts ? contacts->Character() : nullptr;
+        Ref<CharacterBase> character = CharacterOfPart(collider->sceneObject());
         if (!character || !character->IsAlive() || !character->HealthComponent()) continue;
         SoundManager::Instance()->PlaySfx(_killEnemySound);
         character->HealthComponent()->TryDamage(_damageInfo);

@@ -3,8 +3,6 @@
 #include "framework/core/utils/LayersNames.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/characters/Enemy.h"
-#include "gameplay/characters/collisions/CharacterCollisionController.h"
-#include "gameplay/characters/collisions/CollisionEntity.h"
 #include "gameplay/characters/health/HealthComponent.h"
 #include "platform/core/Layers.h"
 
@@ -22,9 +20,7 @@ void HammerObstacle::OnCollisionEnter(const engine::Collision& collision) {
 
 void HammerObstacle::TrySplat(SceneObject& other) {
     if (other.layer() != engine::Layers::NameToLayer(LayersNames::Ragdoll)) return;
-    auto* entity = other.GetComponent<CollisionEntity>();
-    Ref<CharacterCollisionController> contacts = entity ? entity->CharacterCollision() : nullptr;
-    Ref<CharacterBase> character = contacts ? contacts->Character() : nullptr;
+    Ref<CharacterBase> character = CharacterOfPart(other);
     if (!character || !dynamic_cast<Enemy*>(character.Get()) || !character->IsAlive()) return;
     Ref<HealthComponent> health = character->HealthComponent();
     if (!health) return;

@@ -34,6 +34,12 @@ bool ObstacleBase::CanCollision(const SceneObject& object) const {
     return !ignored && !_isActive;
 }
 
+Ref<CharacterBase> ObstacleBase::CharacterOfPart(SceneObject& object) {
+    auto* entity = object.GetComponent<CollisionEntity>();
+    Ref<CharacterCollisionController> contacts = entity ? entity->CharacterCollision() : nullptr;
+    return contacts ? contacts->Character() : nullptr;
+}
+
 void ObstacleBase::OnTriggerEnter(engine::Collider& other) {
     if (_activateOnTrigger && CanCollision(other.sceneObject())) Activate();
 }
@@ -43,9 +49,7 @@ void ObstacleBase::OnCollisionEnter(const engine::Collision& collision) {
     SceneObject* other = collision.sceneObject();
     if (!other) return;
     if (other->layer() == engine::Layers::NameToLayer(LayersNames::Character)) {
-        auto* entity = other->GetComponent<CollisionEntity>();
-        Ref<CharacterCollisionController> contacts = entity ? entity->CharacterCollision() : nullptr;
-        Ref<CharacterBase> character = contacts ? contacts->Character() : nullptr;
+        Ref<CharacterBase> character = CharacterOfPart(*other);
         if (character && dynamic_cast<Enemy*>(character.Get()) && character->HealthComponent())
             character->HealthComponent()->Kill(DamageType::Default, true);
     }

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class CharacterBase;
+
 // A hazard that is set off once (a trigger volume, a contact, a projectile, a stream, another obstacle or a completed
 // weapon effect). Whether set off or not, it kills an enemy body that runs into it.
 class ObstacleBase : public Behaviour {
@@ -26,6 +28,8 @@ public:
     virtual void Activate();
     // False for an ignored object, else true while not yet set off.
     bool CanCollision(const SceneObject& object) const;
+    // The character whose body part (a CollisionEntity) the object is, or null.
+    static Ref<CharacterBase> CharacterOfPart(SceneObject& object);
 
     bool IsActive() const { return _isActive; }
     bool ActivateOnForce() const { return _activateOnForce; }
