@@ -219,6 +219,21 @@ TEST_F(BreakablesTest, ADestroyVolumeBreaksBreakablesThatEnterIt) {
     EXPECT_TRUE(crate->IsTriggered()) << "it fell into the volume";
 }
 
+TEST_F(BreakablesTest, ACharacterPassingABreakableVolumeBreaksIt) {
+    Ref<Player> player = Spawn<Player>("Player");
+    player->Initialize();
+    Ref<ProbeBreakable> crate = Crate();
+    crate->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    crate->transform().SetPosition({0, 1, 3});
+    // The prop's own trigger path refuses every layer: only the character breaks it.
+    crate->ignoredTriggerLayers = ~0;
+    for (int i = 0; i < 60 && !crate->IsTriggered(); ++i) {
+        crate->transform().SetPosition(crate->transform().position() - Vector3(0, 0, 0.1f));
+        Step();
+    }
+    EXPECT_TRUE(crate->IsTriggered());
+}
+
 TEST_F(BreakablesTest, AContactEffectFollowsTheFirstMatchingMaskAndWaitsTwoRealSecondsFromCreation) {
     Ref<SceneObject> sparkTemplate = SceneObject::CreateTemplate("Spark");
     Ref<ParticleSystem> spark(sparkTemplate->AddComponent<ParticleSystem>());
