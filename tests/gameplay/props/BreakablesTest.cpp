@@ -3,6 +3,7 @@
 
 #include "framework/core/effects/ParticleContainer.h"
 #include "gameplay/characters/CharacterFixture.h"
+#include "gameplay/characters/health/ArmorComponent.h"
 #include "gameplay/props/BreakableObject.h"
 #include "gameplay/props/DestroyBreakableTrigger.h"
 #include "gameplay/props/ObjectCollisionEffect.h"
@@ -231,6 +232,21 @@ TEST_F(BreakablesTest, ACharacterPassingABreakableVolumeBreaksIt) {
         crate->transform().SetPosition(crate->transform().position() - Vector3(0, 0, 0.1f));
         Step();
     }
+    EXPECT_TRUE(crate->IsTriggered());
+}
+
+TEST_F(BreakablesTest, ABreakableShieldBreaksWhenItsLastHitLands) {
+    Ref<Enemy> enemy = Spawn<Enemy>("EnemyShield");
+    enemy->Initialize();
+    Ref<ProbeBreakable> crate = Crate();
+    Ref<ArmorComponent> shield = enemy->ShieldComponent();
+    testing::SetField(*shield, "_breakable", Ref<BreakableObject>(crate.Get()));
+    Step();
+    const int hits = shield->CurrentHealth();
+    ASSERT_GT(hits, 0);
+    for (int hit = 1; hit < hits; ++hit) shield->Damage(ArmorDamageInfo{});
+    EXPECT_FALSE(crate->IsTriggered());
+    shield->Damage(ArmorDamageInfo{});
     EXPECT_TRUE(crate->IsTriggered());
 }
 
