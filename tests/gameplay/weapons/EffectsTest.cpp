@@ -100,6 +100,26 @@ TEST_F(EffectsTest, AFrozenBodyVanishesAtTheKill) {
     EXPECT_FALSE(enemy->IsAlive());
 }
 
+TEST_F(EffectsTest, TheGamesEnemiesCarryTheirEffectsAndIce) {
+    for (const char* kind : {"EnemyRunner", "EnemyShield"}) {
+        SCOPED_TRACE(kind);
+        Ref<Enemy> frozen = Spawn<Enemy>(kind, {3.0f * static_cast<float>(spawned++), 0, 0});
+        frozen->Initialize();
+        ASSERT_TRUE(frozen->GetComponent<IgniterComponent>());
+        ASSERT_TRUE(frozen->GetComponent<SheepnessComponent>());
+        Ref<FreezerComponent> freezer(frozen->GetComponent<FreezerComponent>());
+        ASSERT_TRUE(freezer);
+        Step();
+        ASSERT_EQ(freezer->_bodyIces.size(), 2u);
+        EXPECT_FALSE(freezer->_bodyIces[0]->sceneObject().activeSelf());
+        freezer->Damage(1);
+        EXPECT_TRUE(freezer->_bodyIces[0]->sceneObject().activeSelf());
+        Step(26);
+        EXPECT_FALSE(frozen->sceneObject().activeSelf()) << "shattered";
+        EXPECT_FALSE(frozen->IsAlive());
+    }
+}
+
 TEST_F(EffectsTest, InflatingSwellsEveryBlendShapeAndPushesPartsToFullOffset) {
     Ref<FatnessComponent> fatness = Effect<FatnessComponent>();
     Ref<SceneObject> body = SceneObject::Create("Body", &enemy->transform());
