@@ -1,8 +1,7 @@
 #include "gameplay/characters/HumanoidBase.h"
 
-#include "gameplay/characters/CharacterSeams.h"
 #include "gameplay/characters/animation/CharacterAnimatorControllerBase.h"
-#include "gameplay/levels/SeamCall.h"
+#include "gameplay/props/BreakableObject.h"
 #include "gameplay/triggers/TriggerBase.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
@@ -71,10 +70,7 @@ void HumanoidBase::OnOnCharacterTriggerEnter(Ref<engine::Collider> collider) {
         }
     }
     if (layer == engine::Layers::NameToLayer(LayersNames::Breakable)) {
-        const CharacterSeams& seams = CharacterSeams::Instance();
-        Ref<Component> breakable =
-            CallSeam(seams.BreakableObjectOf, "BreakableObject of a collider", Ref<Component>(collider.Get()));
-        if (breakable) CallSeam(seams.BreakableObjectTriggerBreak, "BreakableObject.TriggerBreak", breakable);
+        if (auto* breakable = collider->GetComponent<BreakableObjects::BreakableObject>()) breakable->TriggerBreak();
     }
 }
 

@@ -45,8 +45,9 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 EXPECT_EQ(engine::RenderSettings::ambientLight(), location.EnvironmentColor);
                 ASSERT_TRUE(made->CameraController());
                 EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
-                // Two along the way, one more on the second tutorial's path.
-                EXPECT_EQ(made->Enemies().size(), level.Name == "Tutorial 2" ? 3u : 2u);
+                // Two along the way, one more on the second tutorial's path, five among the props yard's hazards.
+                EXPECT_EQ(made->Enemies().size(),
+                          level.Name == "Tutorial 2" ? 3u : level.Name == "Desert Props" ? 5u : 2u);
                 EXPECT_EQ(made->Triggers().size(), 1u) << "the finish at the path's end";
                 Step(3);
             }

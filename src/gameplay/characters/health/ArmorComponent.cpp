@@ -1,10 +1,8 @@
 #include "gameplay/characters/health/ArmorComponent.h"
 
 #include "framework/core/delays/DelayManager.h"
-#include "gameplay/characters/CharacterSeams.h"
 #include "gameplay/levels/LevelBase.h"
 #include "gameplay/levels/LevelsManager.h"
-#include "gameplay/levels/SeamCall.h"
 #include "platform/physics/ForceMode.h"
 
 namespace game {
@@ -22,7 +20,7 @@ void ArmorComponent::Damage(const ArmorDamageInfo& info) {
     }
     OnArmorDestroy.Invoke();
     if (_breakable) {
-        CallSeam(CharacterSeams::Instance().BreakableObjectTriggerBreak, "BreakableObject.TriggerBreak", _breakable);
+        _breakable->TriggerBreak();
         return;
     }
     if (!_armorRigidbody) return;

@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 #include "gameplay/characters/health/ArmorDamageInfo.h"
+#include "gameplay/props/BreakableObject.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace game {
@@ -24,8 +25,7 @@ protected:
     void Start() override;
 
 private:
-    // A BreakableObject; it breaks through CharacterSeams until the breakable props exist.
-    Ref<Component> _breakable;
+    Ref<BreakableObjects::BreakableObject> _breakable;
     Ref<engine::Rigidbody> _armorRigidbody;
     int _startHealth = 1;
     bool _useForceArmor = true;
