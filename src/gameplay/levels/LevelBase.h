@@ -83,7 +83,7 @@ public:
 
 private:
     void PlayerOnOnProgressChanged(float progress);
-    void PlayerOnOnWeaponChanged(const Ref<Object>& weapon);
+    void PlayerOnOnWeaponChanged(Ref<WeaponBase> weapon);
     void OnOnKilledCharacter(Ref<CharacterBase> character);
     void SetTriggersEnabled(bool enabled);
 
