@@ -27,7 +27,11 @@ void LevelBase::Initialize() {
     _enemies.clear();
     _triggers.clear();
     for (CharacterBase* character : GetComponentsInChildren<CharacterBase>()) _characters.emplace_back(character);
-    for (TriggerBase* trigger : GetComponentsInChildren<TriggerBase>()) _triggers.emplace_back(trigger);
+    _attackTriggers.clear();
+    for (TriggerBase* trigger : GetComponentsInChildren<TriggerBase>()) {
+        _triggers.emplace_back(trigger);
+        if (auto* zone = dynamic_cast<AttackTriggerBase*>(trigger)) _attackTriggers.emplace_back(zone);
+    }
     // Nothing fires before the first drag.
     SetTriggersEnabled(false);
     for (const Ref<CharacterBase>& character : _characters) {

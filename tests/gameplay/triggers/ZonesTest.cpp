@@ -9,6 +9,7 @@
 #include "gameplay/levels/LevelBase.h"
 #include "gameplay/triggers/AttackTrigger.h"
 #include "gameplay/triggers/BossTrigger.h"
+#include "gameplay/triggers/FinishTrigger.h"
 #include "gameplay/triggers/MiniGunTrigger.h"
 #include "gameplay/triggers/SelectionWeaponTrigger.h"
 #include "gameplay/triggers/ZoneSeams.h"
@@ -167,6 +168,19 @@ TEST_F(ZonesTest, TheBossZoneTurnsTheViewAtItsDelaysAndFreesItAgain) {
     Step(2);  // 3.6 s
     EXPECT_TRUE(player->IsRotateCamera);
     EXPECT_EQ(player->FocusedTarget(), nullptr);
+}
+
+// The level lists its zones with enemies apart from its other triggers, and keeps every volume off until the match.
+TEST_F(ZonesTest, TheLevelListsItsAttackZonesAndSwitchesEveryVolumeOff) {
+    auto& attack = Zone<AttackTrigger>({});
+    auto& finish = Zone<FinishTrigger>({});
+    testing::SetField(*level, "_player", player);
+    level->Initialize();
+    EXPECT_EQ(level->Triggers().size(), 2u);
+    ASSERT_EQ(level->AttackTriggers().size(), 1u);
+    EXPECT_EQ(level->AttackTriggers()[0], &attack);
+    EXPECT_FALSE(attack.TriggerCollider()->enabled());
+    EXPECT_FALSE(finish.TriggerCollider()->enabled());
 }
 
 // The pick-up's tutorial comes after its delay, and not at all once the level has finished in between.
