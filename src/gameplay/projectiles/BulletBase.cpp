@@ -45,7 +45,7 @@ void BulletBase::Initialize() {
     SwitchActivity(_startActivity);
     _isDestroyed = false;
     if (_trail) StartRoutine(ClearTrail());
-    if (!Mathf::Approximately(_destroyDelay, 0)) _destroyRoutine = StartRoutine(DestroyTimer());
+    if (!Mathf::Approximately(_destroyDelay, 0)) _destroyRoutine = Time::timeAsDouble() + _destroyDelay;
     if (_isRaycasting) Raycast();
 }
 
@@ -53,6 +53,13 @@ void BulletBase::Start() {}
 
 void BulletBase::Update() {
     if (_isRaycasting) Raycast();
+}
+
+void BulletBase::LateUpdate() {
+    // Within a microsecond counts as reached, as the engine's timed waits do.
+    if (!_destroyRoutine || Time::timeAsDouble() < *_destroyRoutine - 1e-6) return;
+    _destroyRoutine.reset();
+    DestroyTimerCompleted();
 }
 
 void BulletBase::MoveForward(Transform& moving) const {
@@ -144,9 +151,7 @@ void BulletBase::DestroyTimerCompleted() {
 }
 
 void BulletBase::StopDestroy() {
-    if (!_destroyRoutine) return;
-    StopRoutine(_destroyRoutine);
-    _destroyRoutine = {};
+    _destroyRoutine.reset();
 }
 
 void BulletBase::DestroyBullet(bool force, bool isHit) {
@@ -213,13 +218,6 @@ engine::Routine BulletBase::ClearTrail() {
     trail->Clear();
     co_await engine::NextFrame();
     if (engine::TrailRenderer* kept = _trail.Get()) kept->SetTime(_trailTime);
-}
-
-engine::Routine BulletBase::DestroyTimer() {
-    auto wait = engine::WaitForSeconds(_destroyDelay);
-    co_await wait;
-    _destroyRoutine = {};
-    DestroyTimerCompleted();
 }
 
 void BulletBase::VisitFields(FieldVisitor& v) {

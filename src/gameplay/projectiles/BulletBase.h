@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -83,6 +84,8 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // The lifetime's end.
+    void LateUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -97,11 +100,12 @@ protected:
     engine::RaycastHit _hit;
     std::vector<Ref<CharacterBase>> _hitCharacters;
     bool _isRaycasting = true;
-    engine::RoutineHandle _destroyRoutine;
+    // The scaled time at which the lifetime ends; none while no lifetime runs. A deadline read each frame rather than
+    // a timer routine, so a shot from a warm pool allocates nothing.
+    std::optional<double> _destroyRoutine;
 
 private:
     engine::Routine ClearTrail();
-    engine::Routine DestroyTimer();
     // The hit transform of a collider: its attached rigid body's, else its own.
     static Ref<Transform> HitTransformOf(engine::Collider& collider);
 
