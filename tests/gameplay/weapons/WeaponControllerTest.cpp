@@ -183,5 +183,24 @@ TEST_F(WeaponControllerTest, TheCatalogueFindsRowsByTemplateName) {
     EXPECT_EQ(settings->ValidateInEditor(), (std::vector<std::string>{"Gun", "Gun", ""}));
 }
 
+TEST_F(WeaponControllerTest, ABadRowShowsNothingAndSaysWhy) {
+    Ref<PlayerWeaponController> holder = CreateLevelHolding({});
+    ExpectErrors();
+    struct Case {
+        const char* name;
+        Ref<SceneObject> weaponTemplate;
+        const char* error;
+    };
+    for (const Case& c : {Case{"no template", nullptr, "the row has no 'WeaponTemplate'"},
+                          Case{"no WeaponBase", SceneObject::CreateTemplate("Stick"), "template 'Stick' has no WeaponBase"}}) {
+        WeaponInfo row;
+        row.WeaponTemplate = c.weaponTemplate;
+        holder->SetWeapon(row, true, nullptr);
+        Step(2);
+        EXPECT_EQ(Held(holder), "none") << c.name;
+        EXPECT_TRUE(log.Contains(c.error)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace game
