@@ -28,7 +28,6 @@ void WeaponBase::Initialize() {
     }
     Ref<game::CameraController> rig = level ? level->CameraController() : nullptr;
     _camera = rig ? rig->CurrentCamera() : nullptr;
-    if (!_camera) Debug::LogError("WeaponBase " + sceneObject().name() + ": no level camera; shots aim straight ahead");
     const auto width = static_cast<float>(engine::Screen::width());
     const auto height = static_cast<float>(engine::Screen::height());
     _screenSize = Vector2(width, height);
@@ -90,6 +89,8 @@ Vector3 WeaponBase::FindPoint(bool& isHit) {
     const Vector3 point = engine::Input::mousePosition() + _currentScreenOffset;
     const bool isOffScreen =
         point.x < 0 || point.y < 0 || point.x >= _screenSize.x || point.y >= _screenSize.y;
+    if (!isOffScreen && !_camera)
+        Debug::LogError("WeaponBase " + sceneObject().name() + ": no level camera to aim with; the shot goes straight ahead");
     if (isOffScreen || !_camera) return transform().position() + transform().forward() * _shotDistance;
     const engine::Ray ray = _camera->ScreenPointToRay(point);
     engine::RaycastHit hit;

@@ -27,8 +27,9 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
-private:
     std::vector<WeaponInfo> _weaponsInfos;
+
+private:
     std::vector<std::string> _availableWeaponsNames;
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/core/utils/ComponentUtils.h"
 #include "gameplay/weapons/WeaponBase.h"
 #include "meta/skins/WeaponSkinReward.h"
 #include "support/Calls.h"
@@ -14,6 +15,11 @@ class ProbeWeapon : public WeaponBase {
 
 public:
     void SetTutorialType(LevelTutorialType type) { _tutorialType = type; }
+    void SetAim(float shotDistance, int hitLayers, Vector2 shotOffset) {
+        _shotDistance = shotDistance;
+        _hitLayers = hitLayers;
+        _shotOffset = shotOffset;
+    }
 
     void Initialize() override {
         Record("Initialize");
@@ -45,9 +51,7 @@ public:
 
 private:
     void Record(const std::string& hook) {
-        std::string name = sceneObject().name();
-        if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-        test::Calls().push_back(name + "." + hook);
+        test::Calls().push_back(ComponentUtils::OriginalName(sceneObject()) + "." + hook);
     }
 };
 
