@@ -183,6 +183,20 @@ TEST_F(ZonesTest, TheLevelListsItsAttackZonesAndSwitchesEveryVolumeOff) {
     EXPECT_FALSE(finish.TriggerCollider()->enabled());
 }
 
+// The content's zones load with their kinds and volumes; a pre-attack trigger from content names no zone until a level
+// does, which is its own error at the entry.
+TEST_F(ZonesTest, TheContentsZonesLoadWithTheirVolumes) {
+    for (const char* name : {"AttackZone", "PickUpZone", "PreAttack", "DeathPit"}) {
+        SCOPED_TRACE(name);
+        Ref<SceneObject> source = Resources::LoadTemplate(std::string("Triggers/") + name);
+        ASSERT_TRUE(source);
+        auto* zone = source->GetComponent<TriggerBase>();
+        ASSERT_TRUE(zone);
+        EXPECT_TRUE(zone->TriggerCollider());
+        EXPECT_EQ(source->layer(), engine::Layers::NameToLayer(LayersNames::Trigger));
+    }
+}
+
 // The pick-up's tutorial comes after its delay, and not at all once the level has finished in between.
 TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     ExpectErrors();  // the pick-up names a weapon the test's catalogue lacks
