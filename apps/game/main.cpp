@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/core/startup/Boot.h"
+#include "framework/core/utils/ComponentUtils.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "meta/currencies/KeysCurrencyHandler.h"
 #include "meta/currencies/MainMoneyHandler.h"
@@ -61,6 +62,14 @@ void PrintAdTally(const char* kind, engine::AdFormat format) {
                 kind, tally.loads, tally.filled, tally.failed, tally.Shows(AdShowOutcome::Watched),
                 tally.Shows(AdShowOutcome::ClosedEarly), tally.Shows(AdShowOutcome::DisplayFailed),
                 tally.Shows(AdShowOutcome::Clicked), tally.Shows(AdShowOutcome::HiddenBeforeReward));
+}
+
+// The template name of the weapon the level's player holds; "none" without one.
+std::string HeldWeaponName(const game::LevelBase& level) {
+    engine::Ref<game::Player> player = level.Player();
+    engine::Ref<game::WeaponControllerBase> holder = player ? player->WeaponControllerBase() : nullptr;
+    engine::Ref<game::WeaponBase> weapon = holder ? holder->CurrentWeapon() : nullptr;
+    return weapon ? game::ComponentUtils::OriginalName(weapon->sceneObject()) : "none";
 }
 
 }  // namespace
@@ -128,11 +137,13 @@ int main(int argc, char** argv) {
         const game::CurrentLevelAnalyticsInfo record = flow->CurrentLevelAnalytics();
         const game::LocationInfo* location = level->CurrentLocationInfo();
         engine::Ref<game::CameraController> rig = level->CameraController();
-        std::printf("level: location \"%s\" (fog %s), level \"%s\", number %d, count %d, loop %d, camera %s\n",
+        const std::string weapon = HeldWeaponName(*level);
+        std::printf("level: location \"%s\" (fog %s), level \"%s\", number %d, count %d, loop %d, camera %s, "
+                    "weapon \"%s\"\n",
                     location ? location->LocationName.c_str() : "?",
                     location && location->FogConfiguration.IsFog ? "on" : "off", record.LevelName.c_str(),
                     record.LevelNumber, record.LevelCount, record.LevelLoop,
-                    rig ? rig->CurrentCameraType().c_str() : "none");
+                    rig ? rig->CurrentCameraType().c_str() : "none", weapon.c_str());
     }
 
     // Closed as a phone closes an app: sent to the background (the data savers save), then quit.

@@ -3,6 +3,7 @@
 #include "gameplay/characters/animation/PlayerAnimatorController.h"
 #include "gameplay/characters/movement/CharacterRootController.h"
 #include "gameplay/levels/LevelBase.h"
+#include "gameplay/weapons/PlayerWeaponController.h"
 #include "platform/tween/TransformTweens.h"
 
 namespace game {
@@ -41,6 +42,10 @@ Ref<game::PlayerMovement> Player::PlayerMovement() const {
 Ref<game::PlayerAnimatorController> Player::PlayerAnimatorController() const {
     return Ref<game::PlayerAnimatorController>(
         dynamic_cast<game::PlayerAnimatorController*>(_animatorControllerBase.Get()));
+}
+
+Ref<game::PlayerWeaponController> Player::PlayerWeaponController() const {
+    return Ref<game::PlayerWeaponController>(dynamic_cast<game::PlayerWeaponController*>(_weaponControllerBase.Get()));
 }
 
 void Player::Initialize() {

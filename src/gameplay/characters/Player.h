@@ -8,6 +8,7 @@ namespace game {
 
 class CharacterRootController;
 class PlayerAnimatorController;
+class PlayerWeaponController;
 
 // The player's character, riding the level path; its death loses the level.
 class Player : public HumanoidBase {
@@ -51,6 +52,7 @@ public:
     // The owned parts as the player's kinds, or null when they are of another kind.
     Ref<game::PlayerMovement> PlayerMovement() const;
     Ref<game::PlayerAnimatorController> PlayerAnimatorController() const;
+    Ref<game::PlayerWeaponController> PlayerWeaponController() const;
 
     void Initialize() override;
     void StartMatch() override;

@@ -7,9 +7,7 @@
 #include "framework/core/events/EventsManager.h"
 #include "framework/core/states/GameStateManager.h"
 #include "framework/core/statistics/StatisticsManager.h"
-#include "gameplay/levels/LevelSeams.h"
 #include "gameplay/levels/LevelsManager.h"
-#include "gameplay/levels/SeamCall.h"
 
 namespace game {
 
@@ -29,7 +27,11 @@ void LevelBase::Initialize() {
     _enemies.clear();
     _triggers.clear();
     for (CharacterBase* character : GetComponentsInChildren<CharacterBase>()) _characters.emplace_back(character);
-    for (TriggerBase* trigger : GetComponentsInChildren<TriggerBase>()) _triggers.emplace_back(trigger);
+    _attackTriggers.clear();
+    for (TriggerBase* trigger : GetComponentsInChildren<TriggerBase>()) {
+        _triggers.emplace_back(trigger);
+        if (auto* zone = dynamic_cast<AttackTriggerBase*>(trigger)) _attackTriggers.emplace_back(zone);
+    }
     // Nothing fires before the first drag.
     SetTriggersEnabled(false);
     for (const Ref<CharacterBase>& character : _characters) {
@@ -54,16 +56,13 @@ void LevelBase::Initialize() {
         }, false);
     }
 
-    Ref<LevelBase> self(this);
-    const LevelSeams& seams = LevelSeams::Instance();
+    Ref<WeaponControllerBase> holder = _player ? _player->WeaponControllerBase() : nullptr;
     if (_player) {
         _player->OnProgressChanged.Add(this, &LevelBase::PlayerOnOnProgressChanged);
-        CallSeam(seams.PlayerWeaponControllerOnWeaponChangedAdd, "PlayerWeaponController.OnWeaponChanged", _player,
-                 self, [self](const Ref<Object>& weapon) {
-                     if (self) self->PlayerOnOnWeaponChanged(weapon);
-                 });
-        PlayerOnOnWeaponChanged(
-            CallSeam(seams.PlayerWeaponControllerCurrentWeapon, "PlayerWeaponController.CurrentWeapon", _player));
+        if (holder) {
+            holder->OnWeaponChanged.Add(this, &LevelBase::PlayerOnOnWeaponChanged);
+            PlayerOnOnWeaponChanged(holder->CurrentWeapon());
+        }
     } else {
         Debug::LogError("LevelBase " + sceneObject().name() + ": field '_player': none");
     }
@@ -75,9 +74,7 @@ void LevelBase::Initialize() {
     if (_splatEffect) _sourceSplatEffectTransform = &_splatEffect->transform();
     if (_cameraController) _defaultFOV = _cameraController->CameraSize();
 
-    if (_player)
-        CallSeam(seams.PlayerWeaponControllerSetIsBlockWeapon, "PlayerWeaponController.IsBlockWeapon", _player,
-                 false);
+    if (holder) holder->SetIsBlockWeapon(false);
 }
 
 void LevelBase::OnEvent(std::string_view eventKey, const Params&) {
@@ -118,8 +115,8 @@ void LevelBase::Dispose() {
     }
     if (_player) {
         _player->OnProgressChanged.Remove(this, &LevelBase::PlayerOnOnProgressChanged);
-        CallSeam(LevelSeams::Instance().PlayerWeaponControllerOnWeaponChangedRemove,
-                 "PlayerWeaponController.OnWeaponChanged", _player, Ref<LevelBase>(this));
+        if (Ref<WeaponControllerBase> holder = _player->WeaponControllerBase())
+            holder->OnWeaponChanged.Remove(this, &LevelBase::PlayerOnOnWeaponChanged);
     }
     EventsManager::Instance().Unsubscribe(EventKeys::GameDraggingStart, this);
     if (_charactersController) _charactersController->Dispose();
@@ -160,11 +157,9 @@ float LevelBase::Progress() const { return _player ? _player->CurrentProgress() 
 
 void LevelBase::PlayerOnOnProgressChanged(float progress) { OnPlayerProgressChanged.Invoke(progress); }
 
-void LevelBase::PlayerOnOnWeaponChanged(const Ref<Object>& weapon) {
+void LevelBase::PlayerOnOnWeaponChanged(Ref<WeaponBase> weapon) {
     // The holder may hold nothing; then no tutorial marks the targets.
-    const bool isTapInput =
-        weapon && CallSeam(LevelSeams::Instance().WeaponTutorialType, "Weapon.TutorialType", weapon) ==
-                      game::LevelTutorialType::TapInput;
+    const bool isTapInput = weapon && weapon->TutorialType() == game::LevelTutorialType::TapInput;
     for (const Ref<Enemy>& enemy : _enemies) {
         if (enemy) enemy->SetIsTargetActive(isTapInput);
     }

@@ -17,6 +17,7 @@
 #include "gameplay/levels/LevelCharactersController.h"
 #include "gameplay/levels/LevelTypes.h"
 #include "gameplay/markers/TransformWorldObjectConnector.h"
+#include "gameplay/triggers/AttackTriggerBase.h"
 #include "gameplay/triggers/TriggerBase.h"
 
 namespace game {
@@ -66,6 +67,7 @@ public:
     const std::vector<Ref<CharacterBase>>& Characters() const { return _characters; }
     const std::vector<Ref<Enemy>>& Enemies() const { return _enemies; }
     const std::vector<Ref<TriggerBase>>& Triggers() const { return _triggers; }
+    const std::vector<Ref<AttackTriggerBase>>& AttackTriggers() const { return _attackTriggers; }
     const std::string& LevelType() const { return _levelType; }
     const std::string& LevelDifficulty() const { return _levelDifficulty; }
     const std::string& LevelGameMode() const { return _levelGameMode; }
@@ -83,7 +85,7 @@ public:
 
 private:
     void PlayerOnOnProgressChanged(float progress);
-    void PlayerOnOnWeaponChanged(const Ref<Object>& weapon);
+    void PlayerOnOnWeaponChanged(Ref<WeaponBase> weapon);
     void OnOnKilledCharacter(Ref<CharacterBase> character);
     void SetTriggersEnabled(bool enabled);
 
@@ -103,6 +105,7 @@ private:
     std::vector<Ref<CharacterBase>> _characters;
     std::vector<Ref<Enemy>> _enemies;
     std::vector<Ref<TriggerBase>> _triggers;
+    std::vector<Ref<AttackTriggerBase>> _attackTriggers;
     int _killedEnemiesCount = 0;
     std::shared_ptr<SpawnedEffect> _currentFireEffect;
     float _levelStartTime = 0;

@@ -8,9 +8,8 @@
 namespace game {
 
 class ISkinReward;
-class Player;
 
-// The level flow's calls into the screens not built yet and weapons, which other code builds. One member per
+// The level flow's calls into the screens and the weapons popup not built yet, which other code builds. One member per
 // call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
 // back counts as done at once. engine::Reset() empties them.
 struct LevelFlowSeams {
@@ -28,8 +27,6 @@ struct LevelFlowSeams {
     Callback ScreensManagerHideGameScreen;
     // WeaponsManager.ShowStartWeaponsPopup(onChosen).
     std::function<void(WeaponChoice onChosen)> WeaponsManagerShowStartWeaponsPopup;
-    // The player's PlayerWeaponController.SetWeapon(skin).
-    std::function<void(const Ref<Player>& player, const Ref<ISkinReward>& skin)> PlayerWeaponControllerSetWeapon;
 
     static LevelFlowSeams& Instance();
 };

@@ -16,6 +16,7 @@
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/SeamCall.h"
+#include "gameplay/weapons/PlayerWeaponController.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
 #include "platform/core/FieldErrors.h"
@@ -33,6 +34,15 @@ constexpr const char* LocationIndexKey = "current_location_index";
 void ShowGameScreenAndUnblock() {
     ScreensManager::Instance()->UnBlockUi();
     GameStateSeams::ShowGameScreen();
+}
+
+void SetPlayerWeapon(const Ref<Player>& player, const Ref<ISkinReward>& skin) {
+    Ref<PlayerWeaponController> holder = player ? player->PlayerWeaponController() : nullptr;
+    if (holder) {
+        holder->SetWeapon(skin);
+    } else {
+        Debug::LogError("LevelsManager: the level's player has no PlayerWeaponController; the chosen weapon is not given");
+    }
 }
 
 }  // namespace
@@ -173,8 +183,7 @@ void LevelsManager::EquipWeapon() {
         LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<ISkinReward>& reward, const std::string& id) {
             if (reward) {
                 StatisticsManager::Instance().SetLastChoseWeapon(id);
-                CallSeam(LevelFlowSeams::Instance().PlayerWeaponControllerSetWeapon,
-                         "PlayerWeaponController.SetWeapon", player, reward);
+                SetPlayerWeapon(player, reward);
             }
             ShowGameScreenAndUnblock();
         };
@@ -189,7 +198,7 @@ void LevelsManager::EquipWeapon() {
     const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();
     if (!chosen.empty()) {
         if (Ref<ISkinReward> skin = WeaponSkinResourceHandler::Instance()->SkinForId(chosen))
-            CallSeam(seams.PlayerWeaponControllerSetWeapon, "PlayerWeaponController.SetWeapon", player, skin);
+            SetPlayerWeapon(player, skin);
     }
     ShowGameScreenAndUnblock();
 }

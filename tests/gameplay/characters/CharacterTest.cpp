@@ -82,7 +82,7 @@ TEST_F(CharacterTest, AnAnimatedBodyStaysUpAndItsHipsFollowTheRoot) {
 TEST_F(CharacterTest, TheTurretFiresAtThePlayersCentreWhileFocusedAndFliesApartAtDeath) {
     Ref<Tank> turret = Spawn<Tank>("Turret");
     turret->Initialize();
-    Ref<RecordingWeapon> weapon = turret->sceneObject().AddComponent<RecordingWeapon>();
+    Ref<RecordingWeapon> weapon = SceneObject::Create("Gun")->AddComponent<RecordingWeapon>();
     turret->WeaponControllerBase()->SetCurrentWeapon(weapon);
     for (const Ref<engine::Rigidbody>& body : turret->Rigidbodies()) EXPECT_TRUE(body->isKinematic());
     ASSERT_EQ(turret->Rigidbodies().size(), 3u) << "its own, the tower's and the barrel's";

@@ -145,7 +145,7 @@ TEST_F(LevelPlayTest, AFocusedTurretFiresAtThePlayersCentreOnEveryReadyEvent) {
         if (auto* tank = dynamic_cast<Tank*>(character.Get())) turret = Ref<Tank>(tank);
     }
     ASSERT_TRUE(turret);
-    Ref<testing::RecordingWeapon> weapon = turret->sceneObject().AddComponent<testing::RecordingWeapon>();
+    Ref<testing::RecordingWeapon> weapon = SceneObject::Create("Gun")->AddComponent<testing::RecordingWeapon>();
     turret->WeaponControllerBase()->SetCurrentWeapon(weapon);
     auto* movement = dynamic_cast<StaticCharacterMovement*>(turret->CharacterMovementBase().Get());
     ASSERT_TRUE(movement);

@@ -9,6 +9,7 @@
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelsFixture.h"
+#include "gameplay/weapons/ProbeWeapon.h"
 #include "meta/skins/SwordSkinReward.h"
 #include "meta/skins/WeaponSkinReward.h"
 #include "platform/render/RenderSettings.h"
@@ -34,6 +35,7 @@ protected:
         skin->_skin.SkinId = id;
         return skin;
     }
+    static Ref<RewardSO> WeaponSkin(const std::string& id) { return testing::ProbeWeaponSkin(id); }
 };
 
 TEST_F(LevelFlowTest, AFreshSaveCreatesTheFirstTutorialLevelInTheCreationOrder) {
@@ -236,23 +238,20 @@ TEST_F(LevelFlowTest, AMysteryLevelAsksForTheWeaponOnlyWhileNoneIsSaved) {
         calls.push_back("StartWeaponsPopup");
         choose = std::move(onChosen);
     };
-    seams.PlayerWeaponControllerSetWeapon = [&](const Ref<Player>& player, const Ref<ISkinReward>& skin) {
-        calls.push_back("SetWeapon(" + skin->Id() + (player ? ")" : ", no player)"));
-    };
-    WeaponSkinResourceHandler::Instance()->_availableSkins = {Skin<WeaponSkinReward>("crossbow"),
-                                                              Skin<WeaponSkinReward>("gun")};
+    WeaponSkinResourceHandler::Instance()->_availableSkins = {WeaponSkin("crossbow"), WeaponSkin("gun")};
 
     CreateSavedLevel();
     EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup"})) << "the game screen waits for the choice";
-    choose(Skin<WeaponSkinReward>("chosen_gun").As<ISkinReward>(), "gun");
-    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "SetWeapon(chosen_gun)", "GameScreen"}));
+    choose(WeaponSkin("chosen_gun").As<ISkinReward>(), "gun");
+    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "chosen_gun.Initialize", "GameScreen"}))
+        << "the player's holder shows the chosen skin's weapon";
     EXPECT_EQ(Statistics().LastChoseWeapon(), "gun");
 
     calls.clear();
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     Step();
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi",
-                            "SetWeapon(gun)", "GameScreen"}))
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen",
+                            "chosen_gun.Dispose", "UnBlockUi", "gun.Initialize", "GameScreen"}))
         << "the saved weapon is equipped, no popup";
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "framework/core/states/GameStateManager.h"
-#include "gameplay/levels/LevelSeams.h"
 #include "gameplay/levels/LevelsFixture.h"
+#include "gameplay/weapons/ProbeWeapon.h"
 
 namespace game {
 namespace {
@@ -78,47 +78,42 @@ TEST_F(LevelTest, AWinFillsTheProgressBeforeTheFinishIsRaisedAndASecondResultIsI
 }
 
 TEST_F(LevelTest, TargetMarkersFollowTheHeldWeaponsTutorialType) {
-    LevelSeams& seams = LevelSeams::Instance();
-    Ref<DataAsset> tapWeapon = DataAsset::Create<AppmetricaAnalyticsSettings>();
-    Ref<DataAsset> otherWeapon = DataAsset::Create<AppmetricaAnalyticsSettings>();
-    Ref<Object> held;
-    LevelSeams::WeaponHandler onChanged;
-    seams.PlayerWeaponControllerCurrentWeapon = [&](const Ref<Player>&) { return held; };
-    seams.PlayerWeaponControllerOnWeaponChangedAdd = [&](const Ref<Player>&, const Ref<LevelBase>&,
-                                                         LevelSeams::WeaponHandler handler) {
-        onChanged = std::move(handler);
-    };
-    seams.WeaponTutorialType = [&](const Ref<Object>& weapon) {
-        return weapon == Ref<Object>(tapWeapon) ? LevelTutorialType::TapInput : LevelTutorialType::EightInput;
-    };
+    Ref<LevelBase> level = CreateSavedLevel();
+    Ref<WeaponControllerBase> holder = level->Player()->WeaponControllerBase();
+    EXPECT_FALSE(TheEnemy(level)->IsTargetActive()) << "no weapon held at the set-up";
 
     struct Case {
         const char* name;
-        Ref<Object> weapon;
+        LevelTutorialType type;
+        bool withWeapon;
         bool marked;
     };
-    held = tapWeapon;
-    Ref<LevelBase> level = CreateSavedLevel();
-    EXPECT_TRUE(TheEnemy(level)->IsTargetActive()) << "the weapon held at the set-up";
-    ASSERT_TRUE(onChanged);
-    for (const Case& c : {Case{"another kind", otherWeapon, false}, Case{"tap input", tapWeapon, true},
-                          Case{"no weapon", nullptr, false}}) {
-        onChanged(c.weapon);
+    for (const Case& c : {Case{"another kind", LevelTutorialType::EightInput, true, false},
+                          Case{"tap input", LevelTutorialType::TapInput, true, true},
+                          Case{"no weapon", LevelTutorialType::TapInput, false, false}}) {
+        Ref<WeaponBase> weapon;
+        if (c.withWeapon) {
+            Ref<SceneObject> copy = Instantiate(*testing::ProbeWeapon::MakeTemplate(c.name, c.type));
+            weapon = Ref<WeaponBase>(copy->GetComponent<WeaponBase>());
+        }
+        holder->SetCurrentWeapon(weapon);
         EXPECT_EQ(TheEnemy(level)->IsTargetActive(), c.marked) << c.name;
     }
 }
 
-TEST_F(LevelTest, TheWeaponIsUnblockedAfterTheLevelListensForTheFirstDrag) {
-    std::vector<std::string> order;
-    LevelSeams::Instance().PlayerWeaponControllerSetIsBlockWeapon = [&](const Ref<Player>&, bool blocked) {
-        // A holder that listens once unblocked: the level's subscription must already be there.
-        order.push_back(blocked ? "blocked" : "unblocked");
-        EventsManager::Instance().Send(EventKeys::GameDraggingStart);
-        order.push_back(GameStateManager::Instance()->GameState() == GameState::Game ? "level started first"
-                                                                                      : "level not listening");
-    };
-    CreateSavedLevel();
-    EXPECT_EQ(order, (Calls{"unblocked", "level started first"}));
+TEST_F(LevelTest, TheFirstDragReachesTheLevelBeforeTheWeapon) {
+    Ref<WeaponSkinResourceHandler> store = WeaponSkinResourceHandler::Instance();
+    store->_availableSkins = {testing::ProbeWeaponSkin("Gun")};
+    store->Use("Gun", false);
+    Ref<LevelBase> level = CreateSavedLevel();
+    Ref<WeaponControllerBase> holder = level->Player()->WeaponControllerBase();
+    ASSERT_TRUE(holder->CurrentWeapon()) << "the store's used skin";
+    EXPECT_FALSE(holder->IsBlockWeapon()) << "the level unblocks the holder at the end of its set-up";
+    calls.clear();
+    Drag();
+    // The weapon sees a started level: the level's subscription came first.
+    ASSERT_EQ(calls, (Calls{"Gun.StartDragging"}));
+    EXPECT_EQ(State(), GameState::Game);
 }
 
 }  // namespace

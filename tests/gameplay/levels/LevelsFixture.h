@@ -53,10 +53,11 @@ struct CharacterParts {
 
 inline CharacterParts PlayerParts(const std::string& path) {
     return {R"("_healthComponent": ")" + path + R"(:HealthComponent", "_weaponControllerBase": ")" + path +
-                R"(:WeaponControllerBase", "_characterMovementBase": ")" + path + R"(:PlayerMovement",
+                R"(:PlayerWeaponController", "_characterMovementBase": ")" + path + R"(:PlayerMovement",
                 "_characterCollisionController": ")" + path + R"(:CharacterCollisionController")",
             R"({"type": "HealthComponent", "fields": {"_character": ")" + path + R"(:Player"}},
-                {"type": "WeaponControllerBase"}, {"type": "PlayerMovement", "fields": {"_character": ")" + path +
+                {"type": "PlayerWeaponController", "fields": {"_character": ")" + path + R"(:Player"}},
+                {"type": "PlayerMovement", "fields": {"_character": ")" + path +
                 R"(:Player"}}, {"type": "CharacterCollisionController", "fields": {"_character": ")" + path +
                 R"(:Player"}})"};
 }

@@ -1,0 +1,138 @@
+// Projectiles in flight among a standing crowd: twenty eleven-part enemies on the first tutorial level's ground, and
+// 20 to 200 straight bullets sweeping through them every frame (they spare the enemies' team, so each keeps flying
+// and keeps testing). A bullet whose lifetime ended is fired again from its warm pool at once. The counters give the
+// game's cost per projectile per frame (the physics step timed apart through its hook) and the allocations of the
+// warm shots. The crowd alone is timed first, so the last counter is what each projectile adds to a frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "framework/core/pools/PoolManager.h"
+#include "framework/core/utils/LayersNames.h"
+#include "gameplay/characters/Enemy.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/projectiles/DirectionalBullet.h"
+#include "platform/content/FileResources.h"
+#include "platform/content/ProjectSettings.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
+#include "platform/storage/SaveFiles.h"
+#include "support/AllocationCounter.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Vector3;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Enemies = 20;
+constexpr int Frames = 60 * 20;
+
+Ref<game::DirectionalBullet> BulletTemplate() {
+    Ref<engine::SceneObject> object = engine::SceneObject::CreateTemplate("BenchBullet");
+    auto* bullet = object->AddComponent<game::DirectionalBullet>();
+    bullet->_speed = 12;
+    bullet->_destroyDelay = 1.5f;
+    bullet->_ignoreTeamCharacter = game::CharacterTeam::Enemy;
+    bullet->_damageInfo.DamageType = game::DamageType::Default;
+    bullet->_damageInfo.Damage = 1;
+    bullet->_hitLayers = 1 << engine::Layers::NameToLayer(game::LayersNames::Ragdoll);
+    return Ref<game::DirectionalBullet>(bullet);
+}
+
+void Flight(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    test::TempDirectory saves("bench-weapons");
+    double physicsSeconds = 0;
+    double totalSeconds = 0;
+    double crowdSeconds = 0;
+    int64_t projectileFrames = 0;
+    int64_t warmShots = 0;
+    size_t warmAllocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Reset();
+        engine::SaveFiles::SetDirectory(saves.path());
+        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
+        engine::Engine& engine = engine::Engine::Instance();
+        engine.SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+        Ref<game::LevelsManager> manager = game::LevelsManager::Instance();
+        game::LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
+        manager->CreateLevel(&location.LocationLevels.at(0), &location, nullptr);
+        engine.Step();
+        Ref<game::LevelBase> level = manager->CurrentLevel();
+        level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
+        Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
+        for (int i = 0; i < Enemies; ++i) {
+            const Vector3 at(static_cast<float>(i % 5) * 2 - 4, 0, 25 + static_cast<float>(i / 5) * 2);
+            Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
+            copy->transform().SetPosition(at);
+            copy->GetComponent<game::Enemy>()->Initialize();
+        }
+        Ref<game::DirectionalBullet> bulletSource = BulletTemplate();
+        const Ref<engine::SceneObject> bulletObject(&bulletSource->sceneObject());
+        auto pools = game::PoolManager::Instance();
+        pools->InitializePoolForObject(bulletObject, count, true);
+        std::vector<Ref<game::DirectionalBullet>> flying(static_cast<size_t>(count));
+        // Each bullet leaves its own lane behind the crowd and crosses it along +z.
+        auto fire = [&](size_t k) {
+            const Vector3 from(static_cast<float>(k % 10) * 0.9f - 4.5f, 0.6f + static_cast<float>(k / 10 % 4) * 0.3f,
+                               18 + static_cast<float>(k / 40) * 0.5f);
+            Ref<engine::SceneObject> copy =
+                pools->GetFromPool(bulletObject, from, engine::Quaternion::identity(), &level->transform());
+            auto* bullet = copy->GetComponent<game::DirectionalBullet>();
+            bullet->Team = game::CharacterTeam::Player;
+            bullet->Initialize();
+            flying[k] = Ref<game::DirectionalBullet>(bullet);
+        };
+        auto step = engine.hooks().physicsStep;
+        engine.hooks().physicsStep = [&physicsSeconds, step](float dt) {
+            const Clock::time_point start = Clock::now();
+            step(dt);
+            physicsSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        state.ResumeTiming();
+
+        const double physicsBefore = physicsSeconds;
+        const Clock::time_point crowdStart = Clock::now();
+        for (int frame = 0; frame < Frames; ++frame) engine.Step();
+        crowdSeconds += std::chrono::duration<double>(Clock::now() - crowdStart).count() -
+                        (physicsSeconds - physicsBefore);
+        physicsSeconds = physicsBefore;
+        for (size_t k = 0; k < flying.size(); ++k) fire(k);
+
+        const Clock::time_point start = Clock::now();
+        for (int frame = 0; frame < Frames; ++frame) {
+            engine.Step();
+            projectileFrames += count;
+            test::AllocationCounter allocations;
+            for (size_t k = 0; k < flying.size(); ++k) {
+                if (!flying[k]->IsDestroyed()) continue;
+                fire(k);
+                ++warmShots;
+            }
+            warmAllocations += allocations.count();
+        }
+        totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+
+        state.PauseTiming();
+        engine::Reset();
+        state.ResumeTiming();
+    }
+    const double gameSeconds = totalSeconds - physicsSeconds;
+    const double frames = static_cast<double>(Frames * state.iterations());
+    state.counters["game_us_per_projectile_frame"] = 1e6 * gameSeconds / static_cast<double>(projectileFrames);
+    state.counters["physics_us_per_frame"] = 1e6 * physicsSeconds / frames;
+    state.counters["added_us_per_projectile_frame"] =
+        1e6 * (gameSeconds - crowdSeconds) / frames / static_cast<double>(count);
+    state.counters["warm_shots"] = static_cast<double>(warmShots);
+    state.counters["allocations_per_warm_shot"] =
+        warmShots ? static_cast<double>(warmAllocations) / static_cast<double>(warmShots) : 0;
+}
+
+BENCHMARK(Flight)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+#include "gameplay/projectiles/BossBullet.h"
+
+namespace game {
+
+void BossBullet::Update() {
+    BulletBase::Update();
+    MoveForward(transform());
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/characters/health/DamagedHealth.h"
+#include "gameplay/projectiles/Buckshot.h"
+#include "gameplay/projectiles/DirectionalBullet.h"
+#include "gameplay/projectiles/Knife.h"
+#include "gameplay/projectiles/ProjectileFixture.h"
+#include "gameplay/projectiles/ShotgunBullet.h"
+
+namespace game {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class ProjectileRoutingTest : public testing::ProjectileTest {};
+
+// A prop layer decides the call and whether the flight ends; the flight always spawns the hit effect's road first.
+TEST_F(ProjectileRoutingTest, PropLayersRouteToTheirCallAndEndOrKeepTheFlight) {
+    struct Row {
+        std::string_view layer;
+        Calls calls;
+        bool ended;
+    };
+    const Row rows[] = {
+        {LayersNames::Breakable, {"break Target"}, true},
+        {LayersNames::Obstacle, {"obstacle Target"}, true},
+        {LayersNames::Armor, {}, true},
+        {LayersNames::Default, {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.layer));
+        Ref<SceneObject> target = Box("Target", row.layer, {0, 1, 2});
+        auto source = Template<DirectionalBullet>();
+        auto bullet = Fire(source, {0, 1, 0});
+        Step(10);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(bullet->IsDestroyed(), row.ended);
+        calls.clear();
+        Destroy(target);
+        Step();
+    }
+}
+
+TEST_F(ProjectileRoutingTest, ADefaultPropWithHealthIsDamagedAndTheFlightGoesOn) {
+    Ref<SceneObject> target = Box("Target", LayersNames::Default, {0, 1, 2});
+    auto* health = target->AddComponent<HealthComponent>();
+    health->SetStartHealth(5);
+    health->SetCurrentHealth(5);
+    testing::SetField(*target->AddComponent<DamagedHealth>(), "_healthComponent", Ref<HealthComponent>(health));
+    auto bullet = Fire(Template<DirectionalBullet>(), {0, 1, 0});
+    Step(10);
+    EXPECT_LT(health->CurrentHealth(), 5);
+    EXPECT_FALSE(bullet->IsDestroyed());
+}
+
+// The team filter: a character whose team the projectile ignores, or of no team, is passed through.
+TEST_F(ProjectileRoutingTest, CharacterTeamsDecideHarmAndEndOfFlight) {
+    struct Row {
+        CharacterTeam team;
+        bool harmed;
+    };
+    const Row rows[] = {{CharacterTeam::Enemy, true}, {CharacterTeam::Player, false}, {CharacterTeam::None, false}};
+    float x = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.team));
+        Ref<Enemy> enemy = ReadyEnemy({x, 0, 3}, row.team);
+        auto source = Template<DirectionalBullet>();
+        source->_ignoreTeamCharacter = CharacterTeam::Player;
+        auto bullet = Fire(source, {x, 1.2f, 0});
+        Step(10);
+        const float health = enemy->HealthComponent()->CurrentHealth();
+        EXPECT_EQ(health < enemy->HealthComponent()->StartHealth(), row.harmed);
+        EXPECT_EQ(bullet->IsDestroyed(), row.harmed);
+        x += 4;
+    }
+}
+
+TEST_F(ProjectileRoutingTest, ACharacterIsHarmedOncePerFlightThroughAllItsPartsAndAgainInTheNextFlight) {
+    Ref<Enemy> enemy = ReadyEnemy({0, 0, 3});
+    auto source = Template<DirectionalBullet>();
+    source->_isDestroy = false;  // it flies on through every part
+    source->_destroyDelay = 0.6f;
+    auto bullet = Fire(source, {0, 1.2f, 0});
+    Step(40);
+    const float start = enemy->HealthComponent()->StartHealth();
+    EXPECT_FLOAT_EQ(enemy->HealthComponent()->CurrentHealth(), start - 1);
+    ASSERT_TRUE(bullet->IsDestroyed()) << "its lifetime ended it";
+
+    auto again = Fire(source, {0, 1.2f, 0});
+    EXPECT_EQ(again, bullet) << "the parked copy is reused";
+    Step(40);
+    EXPECT_FLOAT_EQ(enemy->HealthComponent()->CurrentHealth(), start - 2) << "the record was cleared at the return";
+}
+
+TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
+    struct Row {
+        float damage;
+        bool cut;
+    };
+    float x = 0;
+    for (const Row row : {Row{1, false}, Row{100, true}}) {
+        SCOPED_TRACE(row.damage);
+        ReadyEnemy({x, 0, 0.3f});
+        auto source = Template<DirectionalBullet>();
+        source->_damageInfo.Damage = row.damage;
+        source->_isStaticRaycastDistance = true;
+        Fire(source, {x, 1.2f, 0});
+        EXPECT_TRUE(calls.empty()) << "nothing in the frame of the hit";
+        Step();
+        EXPECT_EQ(calls.size(), row.cut ? 1u : 0u);
+        calls.clear();
+        x += 4;
+    }
+}
+
+TEST_F(ProjectileRoutingTest, LifetimeZeroFliesOnAndAPositiveOneEndsInScaledTime) {
+    auto forever = Fire(Template<DirectionalBullet>("Forever"), {0, 30, 0});
+    auto source = Template<DirectionalBullet>("Timed");
+    source->_destroyDelay = 0.5f;
+    auto timed = Fire(source, {5, 30, 0});
+    Step(20);
+    EXPECT_FALSE(timed->IsDestroyed());
+    Step(10);
+    EXPECT_TRUE(timed->IsDestroyed());
+    Step(500);
+    EXPECT_FALSE(forever->IsDestroyed());
+    EXPECT_TRUE(forever->IsActive());
+}
+
+TEST_F(ProjectileRoutingTest, ABreakFlyHitEndsTheFlightAndSoundsOnce) {
+    ExpectErrors();  // the hit sound is missing from the sound base: each play logs it, which counts the plays
+    Box("Wall", LayersNames::Breakable, {0, 1, 2});
+    auto source = Template<DirectionalBullet>();
+    source->_breakFlyLayers = Mask({LayersNames::Breakable});
+    source->_hitSound = "test-hit";
+    auto bullet = Fire(source, {0, 1, 0});
+    Step(10);
+    EXPECT_TRUE(bullet->IsDestroyed());
+    EXPECT_FALSE(bullet->IsActive());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "test-hit"), 1u);
+}
+
+TEST_F(ProjectileRoutingTest, AShellTurnsAndStampsItsPelletsBeforeTheirFirstHitTest) {
+    // The shell points along -x; a prop lies within the pellet's first sweep on that side only.
+    Box("Side", LayersNames::Breakable, {-0.3f, 1, 0}, {0.2f, 2, 2});
+    auto pellet = Template<ShotgunBullet>("Pellet");
+    auto shell = Template<Buckshot>("Shell");
+    shell->_buckEntityTemplate = pellet;
+    shell->_buckEntityCount = 1;
+    shell->_hitLayers = 0;
+    Step();
+    Fire(shell, {0, 1, 0}, Quaternion::Euler(0, -90, 0), CharacterTeam::Enemy);
+    EXPECT_EQ(calls, (Calls{"break Side"})) << "the pellet's sweep inside its Initialize ran along the shell";
+}
+
+TEST_F(ProjectileRoutingTest, AReusedKnifeSticksInAWallAfterAFlightThatHitACharacter) {
+    Ref<Enemy> enemy = ReadyEnemy({0, 0, 3});
+    auto source = Template<Knife>("Knife");
+    source->_damageInfo.Damage = 100;
+    source->_isDestroy = false;
+    source->_destroyDelay = 1;
+    source->_root = Ref<Transform>(&SceneObject::Create("Model", &source->transform())->transform());
+    auto knife = Fire(source, {0, 1.2f, 0});
+    knife->SetIsWeaponSpawn(true);
+    Step(60);
+    EXPECT_FALSE(enemy->IsAlive());
+    ASSERT_TRUE(knife->IsDestroyed());
+
+    Ref<SceneObject> wall = Box("Wall", LayersNames::Default, {10, 1, 2});
+    auto again = Fire(source, {10, 1, 0});
+    ASSERT_EQ(again, knife);
+    Step(10);
+    EXPECT_EQ(again->transform().parent(), &wall->transform());
+    EXPECT_FALSE(again->IsActive());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "gameplay/levels/LevelsFixture.h"
+#include "gameplay/projectiles/BossBullet.h"
+#include "gameplay/projectiles/ShotgunBullet.h"
+#include "gameplay/projectiles/BulletBase.h"
+#include "gameplay/weapons/CrossbowWeapon.h"
+#include "gameplay/weapons/HandgunScriptKTRV.h"
+#include "gameplay/weapons/PumpShotgunScriptKTRV.h"
+#include "platform/os/Vibrator.h"
+
+namespace game {
+namespace {
+
+// The game's guns and projectiles in a level: a gun is made from its template, held by the player and fired.
+class GunsTest : public testing::LevelsFixture {
+protected:
+    void SetUp() override {
+        LevelsFixture::SetUp();
+        const std::filesystem::path game = std::filesystem::path(GAME_CONTENT_DIR) / "Resources";
+        for (const char* folder : {"Weapons", "Projectiles", "Effects"}) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(game / folder)) {
+                if (entry.is_regular_file())
+                    WriteResource(std::filesystem::relative(entry.path(), game).string(), Read(entry.path()));
+            }
+        }
+        WriteResource("TapticSettings.asset", Read(game / "TapticSettings.asset"));
+        WriteCatalogue({}, {{"Field", {{"Field_1"}}}});
+        level_ = CreateSavedLevel();
+    }
+
+    static std::string Read(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    template <class T>
+    Ref<T> Gun(const std::string& name) {
+        Ref<SceneObject> copy = Instantiate(*Resources::LoadTemplate("Weapons/" + name));
+        Ref<T> gun(copy->GetComponent<T>());
+        gun->SetCharacterOwner(Ref<CharacterBase>(level_->Player().Get()));
+        gun->Initialize();
+        return gun;
+    }
+
+    // Projectiles of the kind in flight under the level's spawn root.
+    template <class T = BulletBase>
+    int InFlight() const {
+        int count = 0;
+        for (T* bullet : level_->SpawnObjectsRoot()->GetComponentsInChildren<T>()) count += bullet->IsDestroyed() ? 0 : 1;
+        return count;
+    }
+
+    static void Fire(WeaponBase& gun) { gun.TryShot(Vector3(0, 1, 30), true); }
+
+    Ref<LevelBase> level_;
+};
+
+TEST_F(GunsTest, TheProjectileLeavesTheFrameAfterTheRelease) {
+    Ref<HandgunScriptKTRV> gun = Gun<HandgunScriptKTRV>("Handgun");
+    gun->EndDragging();
+    EXPECT_EQ(InFlight(), 0) << "not inside the release";
+    Step();
+    ASSERT_EQ(InFlight(), 1);
+    BulletBase* bullet = level_->SpawnObjectsRoot()->GetComponentsInChildren<BulletBase>().front();
+    EXPECT_EQ(bullet->Team, CharacterTeam::Player) << "stamped with the owner's team";
+}
+
+TEST_F(GunsTest, TwoReleasesWithinTheShotgunsPauseFireOneShell) {
+    Ref<PumpShotgunScriptKTRV> gun = Gun<PumpShotgunScriptKTRV>("PumpShotgun");
+    Fire(*gun);
+    Step();
+    Fire(*gun);
+    Step(5);
+    EXPECT_EQ(InFlight<ShotgunBullet>(), 6) << "one shell of six pellets";
+    Step(60);  // past the 0.8 s pause; the pellets' lifetime is over too
+    Fire(*gun);
+    Step();
+    EXPECT_EQ(InFlight<ShotgunBullet>(), 6) << "ready again";
+}
+
+TEST_F(GunsTest, TheLauncherRefusesWhileItsReloadPlaysAndTheCrossbowHapticPlaysAnyway) {
+    Ref<CrossbowWeapon> gun = Gun<CrossbowWeapon>("Crossbow");
+    gun->Reload();
+    gun->Reload();  // a second request while one is pending: ignored
+    Step(33);       // past the 0.5 s wait: "Reload" plays
+    ASSERT_TRUE(gun->IsReloading());
+    const size_t before = engine::Vibrator::records().size();
+    Fire(*gun);
+    Step();
+    EXPECT_EQ(InFlight(), 0) << "refused during \"Reload\"";
+    EXPECT_EQ(engine::Vibrator::records().size(), before + 1) << "the crossbow's own haptic";
+
+    Step(80);  // the 1.2 s reload has ended
+    EXPECT_FALSE(gun->IsReloading());
+    const size_t ready = engine::Vibrator::records().size();
+    Fire(*gun);
+    Step();
+    EXPECT_EQ(InFlight(), 1);
+    EXPECT_EQ(engine::Vibrator::records().size(), ready + 2) << "the launcher's haptic, then the crossbow's";
+}
+
+TEST_F(GunsTest, ReloadTimelines) {
+    Ref<HandgunScriptKTRV> handgun = Gun<HandgunScriptKTRV>("Handgun");
+    handgun->Reload();
+    EXPECT_FALSE(handgun->OutOfAmmo()) << "the handgun fires on during its reload";
+    EXPECT_TRUE(handgun->Animator()->GetBool("Out Of Ammo Slider"));
+    EXPECT_FLOAT_EQ(handgun->Animator()->GetLayerWeight(1), 1);
+    Step(90);  // 1.5 s: the slide is still back
+    EXPECT_TRUE(handgun->Animator()->GetBool("Out Of Ammo Slider"));
+    Step(10);  // past 1.58 s
+    EXPECT_FALSE(handgun->Animator()->GetBool("Out Of Ammo Slider"));
+    EXPECT_FLOAT_EQ(handgun->Animator()->GetLayerWeight(1), 0);
+
+    Ref<PumpShotgunScriptKTRV> shotgun = Gun<PumpShotgunScriptKTRV>("PumpShotgun");
+    shotgun->Reload();
+    Step(30);  // 0.5 s of the 0.6 s wait
+    EXPECT_TRUE(shotgun->OutOfAmmo());
+    Step(8);
+    EXPECT_FALSE(shotgun->OutOfAmmo());
+    EXPECT_TRUE(shotgun->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Reload Open"));
+}
+
+TEST_F(GunsTest, TheTurretsGunFiresItsBossBullet) {
+    Ref<HandgunScriptKTRV> gun = Gun<HandgunScriptKTRV>("TurretGun");
+    Fire(*gun);
+    Step();
+    EXPECT_EQ(InFlight<BossBullet>(), 1);
+}
+
+}  // namespace
+}  // namespace game
