@@ -8,11 +8,8 @@
 #include <vector>
 
 #include "gameplay/characters/Enemy.h"
-#include "gameplay/levels/LevelsManager.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 #include "platform/core/Engine.h"
-#include "platform/storage/SaveFiles.h"
+#include "support/GameContentBench.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -32,17 +29,9 @@ void Crowd(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Reset();
-        engine::SaveFiles::SetDirectory(saves.path());
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        engine::Engine& engine = engine::Engine::Instance();
-        engine.SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
         // The first tutorial level: its ground, path and player; the crowd stands on its ground ahead of him.
-        Ref<game::LevelsManager> manager = game::LevelsManager::Instance();
-        game::LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
-        manager->CreateLevel(&location.LocationLevels.at(0), &location, nullptr);
-        engine.Step();
-        Ref<game::LevelBase> level = manager->CurrentLevel();
+        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
         Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
         std::vector<Ref<game::Enemy>> running;
         for (int i = 0; i < count; ++i) {

@@ -10,14 +10,12 @@
 #include "framework/core/utils/LayersNames.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/obstacles/ExplodeObject.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/storage/SaveFiles.h"
+#include "support/GameContentBench.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -61,11 +59,7 @@ void ChainedBombsAmongRagdolls(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Reset();
-        engine::SaveFiles::SetDirectory(saves.path());
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        engine::Engine& engine = engine::Engine::Instance();
-        engine.SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
         std::vector<Ref<game::ExplodeObject>> bombs;
         Build(bombs);
         engine.Step();

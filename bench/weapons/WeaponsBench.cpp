@@ -12,14 +12,11 @@
 #include "framework/core/pools/PoolManager.h"
 #include "framework/core/utils/LayersNames.h"
 #include "gameplay/characters/Enemy.h"
-#include "gameplay/levels/LevelsManager.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
-#include "platform/storage/SaveFiles.h"
 #include "support/AllocationCounter.h"
+#include "support/GameContentBench.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -54,16 +51,8 @@ void Flight(benchmark::State& state) {
     size_t warmAllocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        engine::Reset();
-        engine::SaveFiles::SetDirectory(saves.path());
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        engine::Engine& engine = engine::Engine::Instance();
-        engine.SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
-        Ref<game::LevelsManager> manager = game::LevelsManager::Instance();
-        game::LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
-        manager->CreateLevel(&location.LocationLevels.at(0), &location, nullptr);
-        engine.Step();
-        Ref<game::LevelBase> level = manager->CurrentLevel();
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
+        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
         level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
         Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
         for (int i = 0; i < Enemies; ++i) {
