@@ -43,9 +43,7 @@ private:
     Ref<Transform> _bulletSpawnPoint;
     PoolInitializeInfo _bulletsPool;
     PoolInitializeInfo _castingPool;
-    bool _isReloading = false;
     bool _isRunning = false;
-    bool _isAiming = false;
     bool _hasStartedSliderBack = false;
     bool _outOfAmmo = false;
 };
