@@ -7,25 +7,15 @@
 
 #include "framework/core/events/EventsManager.h"
 #include "gameplay/characters/movement/StaticCharacterMovement.h"
-#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/characters/animation/EnemyAnimatorController.h"
 #include "gameplay/levels/LevelsManager.h"
-#include "gameplay/support/PlayFinger.h"
-#include "meta/skins/WeaponSkinResourceHandler.h"
+#include "gameplay/support/PlayFixture.h"
 
 namespace game {
 namespace {
 
-class LevelPlayTest : public testing::CharacterContentTest {
+class LevelPlayTest : public testing::PlayTest {
 protected:
-    void SetUp() override {
-        CharacterContentTest::SetUp();
-        clock().SetFrameDelta(1.0 / 60.0);
-        // As at start-up: the gun store is there before the first level, and the player holds its used skin.
-        WeaponSkinResourceHandler::Instance()->DummyCall();
-        finger.emplace();
-    }
-
     // Makes the level of that index in the tutorial location (or the first normal one), listens to its results and
     // starts the ride with a tap.
     Ref<LevelBase> Play(size_t index, bool tutorial = true) {
@@ -48,7 +38,6 @@ protected:
         Step(120);
     }
 
-    std::optional<testing::PlayFinger> finger;
     std::vector<bool> results;
 };
 

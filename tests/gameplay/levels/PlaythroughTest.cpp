@@ -9,10 +9,8 @@
 
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/core/utils/ComponentUtils.h"
-#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/levels/LevelsManager.h"
-#include "gameplay/support/PlayFinger.h"
-#include "meta/skins/WeaponSkinResourceHandler.h"
+#include "gameplay/support/PlayFixture.h"
 #include "gameplay/triggers/AttackTrigger.h"
 #include "gameplay/weapons/GrenadeLauncherScriptKTRV.h"
 #include "gameplay/weapons/HandgunScriptKTRV.h"
@@ -43,16 +41,8 @@ struct LevelRecord {
     std::vector<ZoneRecord> zones;
 };
 
-class PlaythroughTest : public testing::CharacterContentTest {
+class PlaythroughTest : public testing::PlayTest {
 protected:
-    void SetUp() override {
-        CharacterContentTest::SetUp();
-        clock().SetFrameDelta(1.0 / 60.0);
-        // As at start-up: the gun store is there before the first level, and the player holds its used skin.
-        WeaponSkinResourceHandler::Instance()->DummyCall();
-        finger.emplace();
-    }
-
     static std::string HeldWeapon(const LevelBase& level) {
         Ref<WeaponBase> weapon = level.Player()->WeaponControllerBase()->CurrentWeapon();
         return weapon ? ComponentUtils::OriginalName(weapon->sceneObject()) : "none";
@@ -139,7 +129,6 @@ protected:
         return record;
     }
 
-    std::optional<testing::PlayFinger> finger;
 };
 
 TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
