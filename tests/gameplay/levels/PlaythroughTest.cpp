@@ -128,7 +128,6 @@ protected:
         Step(30);
         return record;
     }
-
 };
 
 TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
