@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/core/statistics/StatisticsManager.h"
@@ -26,6 +27,7 @@ struct ZoneRecord {
     Vector3 stop;              // where the player stood at the entry
     float wokenDistance = 0;   // the nearest enemy's distance at the entry
     float nearestSeen = 1e9f;  // the nearest any of its enemies came while it held the player
+    bool wokenEarly = false;   // its enemies were on the move before the player came
     bool heldStill = true;     // the player stayed at the stop while an enemy was alive
     bool cleared = false;
     bool reloaded = false;     // the held weapon reloading as the player went on
@@ -37,7 +39,8 @@ struct LevelRecord {
     std::string name;
     std::vector<bool> results;
     std::vector<std::string> weapons;  // the held weapon's template, each time it changed
-    std::vector<Ref<AttackTriggerBase>> armed;
+    // The zones armed by the match, with whether any of their enemies moves yet.
+    std::vector<std::pair<Ref<AttackTriggerBase>, bool>> armed;
     std::vector<ZoneRecord> zones;
 };
 
@@ -78,16 +81,20 @@ protected:
         const Vector3 at = level.Player()->MainTransform()->position();
         for (const Ref<AttackTriggerBase>& zone : level.AttackTriggers()) {
             // The zones are armed when the match starts; every zone is switched off by the player's entry.
+            auto armed = std::find_if(record.armed.begin(), record.armed.end(),
+                                      [&](const auto& entry) { return entry.first == zone; });
             if (zone->TriggerCollider()->enabled()) {
-                if (std::find(record.armed.begin(), record.armed.end(), zone) == record.armed.end())
-                    record.armed.push_back(zone);
+                if (armed == record.armed.end()) armed = record.armed.insert(armed, {zone, false});
+                armed->second = std::any_of(zone->Enemies().begin(), zone->Enemies().end(), [](const auto& enemy) {
+                    return enemy->CharacterMovementBase() && enemy->CharacterMovementBase()->IsActive();
+                });
                 continue;
             }
-            if (std::find(record.armed.begin(), record.armed.end(), zone) == record.armed.end()) continue;
+            if (armed == record.armed.end()) continue;
             auto known = std::find_if(record.zones.begin(), record.zones.end(),
                                       [&](const ZoneRecord& z) { return z.zone == zone; });
             if (known == record.zones.end()) {
-                record.zones.push_back({zone, at, NearestDistance(*zone, at)});
+                record.zones.push_back({zone, at, NearestDistance(*zone, at), 1e9f, armed->second});
                 known = record.zones.end() - 1;
             }
             ZoneRecord& z = *known;
@@ -135,9 +142,10 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
         const char* name;
         size_t zones;
         std::vector<std::string> weapons;
-    } levels[] = {{"Tutorial 1", 2, {"Handgun"}},
-                  {"Tutorial 2", 2, {"Handgun", "PumpShotgun"}},
-                  {"City 1", 2, {"Handgun", "GrenadeLauncher"}}};
+        std::vector<bool> wokenEarly;  // per zone: a pre-attack trigger woke it
+    } levels[] = {{"Tutorial 1", 2, {"Handgun"}, {false, false}},
+                  {"Tutorial 2", 2, {"Handgun", "PumpShotgun"}, {false, false}},
+                  {"City 1", 2, {"Handgun", "GrenadeLauncher"}, {true, false}}};
     Ref<LevelsManager> flow = LevelsManager::Instance();
     for (const auto& expected : levels) {
         SCOPED_TRACE(expected.name);
@@ -156,6 +164,9 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
             if (weapon != "none") held.push_back(weapon);
         EXPECT_EQ(held, expected.weapons);
         ASSERT_EQ(record.zones.size(), expected.zones);
+        std::vector<bool> wokenEarly;
+        for (const ZoneRecord& zone : record.zones) wokenEarly.push_back(zone.wokenEarly);
+        EXPECT_EQ(wokenEarly, expected.wokenEarly);
         for (const ZoneRecord& zone : record.zones) {
             SCOPED_TRACE(zone.zone->sceneObject().name());
             EXPECT_TRUE(zone.heldStill) << "the zone stops the player";
