@@ -13,6 +13,7 @@
 #include "gameplay/screens/GameScreen.h"
 #include "gameplay/screens/UniversalScreen.h"
 #include "gameplay/screens/WinScreen.h"
+#include "meta/progress/ProgressSkinScreen.h"
 #include "meta/currencies/KeysCurrencyHandler.h"
 #include "meta/currencies/MainMoneyHandler.h"
 #include "platform/content/FileResources.h"
@@ -43,6 +44,24 @@ protected:
     static std::string CounterText(const char* type) { return Hud()->FindInfo(type)->CurrencyText->text(); }
     static int ShownMoney() { return Hud()->ShownCount(Hud()->FindInfo("Main")->CurrencyText); }
 
+    // The booted game at its first level's game screen; null (a failure) when it never got there.
+    Ref<LevelBase> BootToTheFirstGameScreen() {
+        EXPECT_TRUE(Boot(GAME_CONTENT_DIR, engine::SaveFiles::directory()));
+        for (int frame = 0; frame < 300 && !(Screens()->GetCurrentScreen<GameScreen>()); ++frame) Step();
+        EXPECT_TRUE(Screens()->GetCurrentScreen<GameScreen>()) << "the game boots to the game screen";
+        Step(30);  // the loading popup goes
+        return LevelsManager::Instance()->CurrentLevel();
+    }
+    // A finger's press, short drag and release on the game screen.
+    void Drag() {
+        engine::InputInjector::Press(0, Vector2(540, 700));
+        Step(2);
+        engine::InputInjector::Move(0, Vector2(560, 760));
+        Step(2);
+        engine::InputInjector::Release(0);
+        Step();
+    }
+
     // The HUD alone, over the game's content.
     void UseContent() {
         engine::ProjectSettings::Load(GAME_CONTENT_DIR);
@@ -52,26 +71,16 @@ protected:
 
 // Start level 1 with a press on the game screen, win it, read the win screen and press next into level 2, as a finger.
 TEST_F(LevelScreensContentTest, AFingerStartsLevelOneWinsItReadsTheWinScreenAndGoesOnToLevelTwo) {
-    ASSERT_TRUE(Boot(GAME_CONTENT_DIR, engine::SaveFiles::directory()));
-    Ref<LevelsManager> flow;
-    for (int frame = 0; frame < 300 && !(Screens()->GetCurrentScreen<GameScreen>()); ++frame) Step();
-    ASSERT_TRUE(Screens()->GetCurrentScreen<GameScreen>()) << "the runner boots to the game screen";
-    Step(30);  // the loading popup goes
-    flow = LevelsManager::Instance();
-    Ref<LevelBase> level = flow->CurrentLevel();
+    Ref<LevelBase> level = BootToTheFirstGameScreen();
     ASSERT_TRUE(level);
+    Ref<LevelsManager> flow = LevelsManager::Instance();
     EXPECT_EQ(flow->CurrentLevelAnalytics().LevelNumber, 1);
     ASSERT_TRUE(Hud() && Hud()->IsActive()) << "the HUD over the game screen";
     EXPECT_TRUE(MainPanelShown()) << "the menu state, before the first drag";
     bool won = false;
     level->OnLevelFinished.Add([&won](bool isWin) { won = isWin; });
 
-    engine::InputInjector::Press(0, Vector2(540, 700));
-    Step(2);
-    engine::InputInjector::Move(0, Vector2(560, 760));
-    Step(2);
-    engine::InputInjector::Release(0);
-    Step();
+    Drag();
     EXPECT_EQ(GameStateManager::Instance()->GameState(), GameState::Game) << "the press on the drag area started it";
     EXPECT_FALSE(MainPanelShown()) << "put away while playing";
     level->Enemies().at(0)->HealthComponent()->Kill(DamageType::Default, false);
@@ -103,6 +112,32 @@ TEST_F(LevelScreensContentTest, AFingerStartsLevelOneWinsItReadsTheWinScreenAndG
     EXPECT_FALSE(win->IsActive());
     EXPECT_EQ(CounterText("Main"), std::to_string(kills * 10)) << "the counter counted up to the payment";
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount(), 1);
+}
+
+// The full progress bar's popup takes the next button away and finishes the screen itself; the next level's creation
+// closes it.
+TEST_F(LevelScreensContentTest, TheProgressPopupFinishesTheWinScreenAndClosesWithTheNextLevel) {
+    Ref<LevelBase> level = BootToTheFirstGameScreen();
+    ASSERT_TRUE(level);
+    Drag();
+    level->LevelFinished(true);
+    Ref<WinScreen> win = Screens()->GetCurrentScreen<WinScreen>();
+    ASSERT_TRUE(win);
+    Step(30);
+    Ref<engine::CanvasGroup> next = win->_nextButton->sceneObject().GetComponent<engine::CanvasGroup>();
+    EXPECT_TRUE(next->interactable());
+    Ref<ProgressSkinUiController> bar = win->_progressSkinUiController;
+    bar->OnShowProgressScreen.Invoke();
+    Ref<ProgressSkinScreen> popup = Screens()->ShowPopup<ProgressSkinScreen>();
+    ASSERT_TRUE(popup && popup->IsActive());
+    EXPECT_FALSE(next->interactable()) << "the next button is taken away";
+    bar->OnProgressScreenCompleted.Invoke();
+    for (int frame = 0; frame < 300 && LevelsManager::Instance()->CurrentLevel() == level; ++frame) Step();
+    EXPECT_FALSE(level) << "the popup's completion went on to the next level";
+    EXPECT_FALSE(popup->IsActive()) << "closed once the next level was made";
+    Step(60);
+    EXPECT_TRUE(Screens()->GetCurrentScreen<GameScreen>());
+    EXPECT_TRUE(Hud()->IsActive());
 }
 
 // Two changes within the counting time: the second counts on from the number shown, also with the game stopped.
