@@ -178,6 +178,17 @@ TEST_F(LevelScreensTest, AResultScreenHiddenTwiceFinishesAgainOnItsNextShowing) 
     EXPECT_FALSE(level) << "the next level is made";
 }
 
+// Before any level the game screen's parts follow nothing, and asking for the level does not make the flow.
+TEST_F(LevelScreensTest, TheGameScreenShownWithoutALevelFollowsNothing) {
+    Ref<GameScreen> game = ScreensManager::Instance()->ShowScreen<GameScreen>();
+    ASSERT_TRUE(game && game->IsActive());
+    EXPECT_FALSE(LevelsManager::HasInstance());
+    EXPECT_TRUE(game->transform().Find("ShopEntry")->sceneObject().activeSelf());
+    EXPECT_FALSE(game->transform().Find("Hints/Tap")->sceneObject().activeSelf());
+    EXPECT_EQ(game->LevelProgressUiComponent()->_currentLevelText->text(), "1");
+    game->Hide(nullptr);
+}
+
 TEST_F(LevelScreensTest, TheWeaponShopEntryIsOfferedExceptInSwordLevels) {
     WriteCatalogue({}, {{"Arena", {{"Arena_1", "sword"}, {"Arena_2", "classic"}}}});
     Ref<SceneObject> entry(&Game()->transform().Find("ShopEntry")->sceneObject());
