@@ -3,10 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "framework/core/events/EventKeys.h"
-#include "framework/ui/buttons/ButtonPointerListener.h"
 #include "gameplay/camera/CameraController.h"
-#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/levels/LevelBase.h"
 #include "gameplay/weapons/WeaponBase.h"
 #include "gameplay/weapons/WeaponControllerBase.h"
@@ -14,10 +11,6 @@
 #include "platform/input/InputInjector.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
 
 namespace game::testing {
 
@@ -26,21 +19,6 @@ namespace {
 constexpr int FingerId = 0;
 
 }  // namespace
-
-PlayFinger::PlayFinger() {
-    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    Ref<SceneObject> screen = SceneObject::Create("GameScreenFixture");
-    screen->AddComponent<engine::Canvas>();
-    screen->AddComponent<engine::GraphicRaycaster>();
-    Ref<SceneObject> area = SceneObject::Create("DragArea", &screen->transform());
-    auto* image = area->AddComponent<engine::Image>();
-    image->rectTransform().SetAnchorMin(Vector2(0, 0));
-    image->rectTransform().SetAnchorMax(Vector2(1, 1));
-    image->rectTransform().SetSizeDelta(Vector2(0, 0));
-    auto* listener = area->AddComponent<ButtonPointerListener>();
-    SetField(*listener, "_downKey", std::string(EventKeys::GameDraggingStart));
-    SetField(*listener, "_upKey", std::string(EventKeys::GameDraggingEnd));
-}
 
 void PlayFinger::Press(const Vector2& point) {
     engine::InputInjector::Press(FingerId, point);

@@ -13,13 +13,10 @@ class LevelBase;
 namespace game::testing {
 
 // A finger on the game's screen for playthroughs. Its touches reach the game the way a player's do: through the
-// event system onto a screen-wide drag area whose ButtonPointerListener sends the drag keys, as the game screen's
-// does. Each touch is applied at the start of the next frame; the finger steps the frame loop itself.
+// event system onto the game screen, whose screen-wide ButtonPointerListener sends the drag keys. Each touch is
+// applied at the start of the next frame; the finger steps the frame loop itself. One finger per test.
 class PlayFinger {
 public:
-    // Puts up the fixture screen (event system, canvas and drag area). One finger per test.
-    PlayFinger();
-
     void Press(const Vector2& point);
     void MoveTo(const Vector2& point);
     void Release();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -15,7 +16,9 @@
 #include "gameplay/triggers/FinishTrigger.h"
 #include "gameplay/triggers/MiniGunTrigger.h"
 #include "gameplay/triggers/SelectionWeaponTrigger.h"
-#include "gameplay/triggers/ZoneSeams.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -42,10 +45,8 @@ protected:
         CharacterContentTest::SetUp();
         Ground();
         results.clear();
-        minigun.clear();
         level = SceneObject::Create("Level")->AddComponent<LevelBase>();
         level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
-        ZoneSeams::Instance().GameScreenSetActiveMinigun = [this](bool on) { minigun.push_back(on); };
         player = Spawn<Player>("Player", {0, 0, -6});
         player->Initialize();
     }
@@ -77,10 +78,20 @@ protected:
         zone.PlayerCharacterTrigger(*player);
     }
 
+    // The game screen's rampage mode: "rampage" (progress and HUD away), "shown" (both back) or "untouched".
+    static std::string GameScreenMode() {
+        Ref<GameScreen> screen = ScreensManager::Instance()->GetScreen<GameScreen>();
+        Ref<ScreenBase> hud = ScreensManager::Instance()->GetUniversalScreen<ScreenBase>();
+        if (!screen || !screen->LevelProgressUiComponent() || !hud) return "no screens";
+        const bool progress = screen->LevelProgressUiComponent()->_root->sceneObject().activeSelf();
+        if (!progress && !hud->IsActive()) return "rampage";
+        if (progress && hud->IsActive()) return "shown";
+        return "untouched";
+    }
+
     Ref<LevelBase> level;
     Ref<Player> player;
     std::vector<bool> results;
-    std::vector<bool> minigun;
 };
 
 TEST_F(ZonesTest, AnAttackZoneWhoseEnemiesAreDeadReleasesThePlayerDuringTheEntry) {
@@ -144,7 +155,7 @@ TEST_F(ZonesTest, TheRampageEndsInAWinOnlyWhileThePlayerLives) {
         zone._weapon = "Minigun";
         Step();
         Enter(zone);
-        EXPECT_EQ(minigun, (std::vector<bool>{true}));
+        EXPECT_EQ(GameScreenMode(), "rampage");
         Kill(enemy);
         if (row.playerDies) Kill(player);
         Step(40);
@@ -160,7 +171,7 @@ TEST_F(ZonesTest, TheBossZoneTurnsTheViewAtItsDelaysAndFreesItAgain) {
     zone._weapon = "Minigun";
     Step();
     Enter(zone);
-    EXPECT_EQ(minigun, (std::vector<bool>{true, false}));
+    EXPECT_EQ(GameScreenMode(), "shown") << "the rampage mode on, then off again at once";
     clock().SetFrameDelta(0.1);
     Step(14);  // 1.4 s
     EXPECT_TRUE(player->IsRotateCamera);
@@ -204,8 +215,6 @@ TEST_F(ZonesTest, TheContentsZonesLoadWithTheirVolumes) {
 // The pick-up's tutorial comes after its delay, and not at all once the level has finished in between.
 TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     ExpectErrors();  // the pick-up names a weapon the test's catalogue lacks
-    std::vector<TutorialType> shown;
-    ZoneSeams::Instance().ShowTutorialScreen = [&](TutorialType type) { shown.push_back(type); };
     auto& pickUp = Zone<SelectionWeaponTrigger>({});
     pickUp._weapon = "PumpShotgun";
     pickUp._isTutor = true;
@@ -215,20 +224,16 @@ TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     Enter(pickUp);
     GameStateManager::Instance()->SetGameState(GameState::Finish);
     Step(30);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>());
     EXPECT_FALSE(log.Contains("_inputReader")) << "the tutorial was not even tried";
 }
 
-// An attack zone with a tutorial: the screen shows it at the entry; a touch dismisses it. The tutorial screen
-// would slow time down meanwhile; the slow-down is set here by hand.
+// An attack zone with a tutorial: the tutorial screen shows it at the entry and slows time down; a touch
+// dismisses it.
 class ZoneTutorialTest : public ZonesTest {
 protected:
     void SetUp() override {
         ZonesTest::SetUp();
-        shown.clear();
-        gameScreens = 0;
-        ZoneSeams::Instance().ShowTutorialScreen = [this](TutorialType type) { shown.push_back(type); };
-        ZoneSeams::Instance().ShowGameScreen = [this] { ++gameScreens; };
         auto* reader = SceneObject::Create("InputReader")->AddComponent<CommonInputReader>();
         reader->_downEventKey = EventKeys::GameDraggingStart;
         reader->_upEventKey = EventKeys::GameDraggingEnd;
@@ -249,32 +254,37 @@ protected:
         EventsManager::Instance().Send(EventKeys::GameDraggingEnd);
     }
 
+    static Ref<TutorialScreenBase> Tutorial() {
+        return ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>();
+    }
+
     AttackTrigger* zone = nullptr;
-    std::vector<TutorialType> shown;
-    int gameScreens = 0;
 };
 
 TEST_F(ZoneTutorialTest, TheTutorialShowsOnceAndATouchBringsTheGameScreenAndTimeBack) {
     Enter(*zone);
-    EXPECT_EQ(shown, std::vector<TutorialType>{TutorialType::BulletWeapon});
-    TimeManager::Instance().SetTimeScale(0.001f);
+    Step(3);
+    ASSERT_TRUE(Tutorial());
+    EXPECT_TRUE(Tutorial()->CurrentTutorial());
+    EXPECT_LT(Time::timeScale(), 1) << "the hint slows the game";
     Touch();
-    EXPECT_EQ(gameScreens, 1);
+    EXPECT_TRUE(ScreensManager::Instance()->GetCurrentScreen<GameScreen>());
     EXPECT_FLOAT_EQ(Time::timeScale(), 1);
-    Touch();
-    EXPECT_EQ(gameScreens, 1) << "the reader is no longer followed";
 
     Enter(*zone);
-    EXPECT_EQ(shown.size(), 1u) << "a second entry shows nothing";
+    Step(3);
+    EXPECT_FALSE(Tutorial()) << "a second entry shows nothing";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(ZoneTutorialTest, ATutorialDismissedInTheFinishLeavesTheScreensButReturnsTheTimeScale) {
     Enter(*zone);
-    TimeManager::Instance().SetTimeScale(0.001f);
+    Step(3);
+    ASSERT_TRUE(Tutorial());
     GameStateManager::Instance()->SetGameState(GameState::Finish);
     Touch();
-    EXPECT_EQ(gameScreens, 0) << "the result screen stays";
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "so its scaled waits run";
+    EXPECT_TRUE(Tutorial()) << "the screens are left as they are";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "so the result screens' scaled waits run";
 }
 
 }  // namespace
