@@ -34,7 +34,8 @@ protected:
 
     // Plays on without a shot until the level has a result, or for a minute of game time.
     void PlayOn() {
-        for (int frame = 0; frame < 3600 && results.empty(); ++frame) Step();
+        for (int frame = 0; frame < 3600 && results.empty(); ++frame)
+            if (!finger->TapAwayTutorial()) Step();
         Step(120);
     }
 
@@ -63,11 +64,11 @@ TEST_F(LevelPlayTest, TheFirstZonesEnemiesPunchAnUnarmedFingersPlayerDeadAndTheL
 }
 
 // Rides level 1 until an enemy of its first zone starts its punch; that enemy, or null when none does.
-Ref<Enemy> RideIntoThePunch(const Ref<LevelBase>& level, engine::Engine& engine) {
+Ref<Enemy> RideIntoThePunch(const Ref<LevelBase>& level, testing::PlayFinger& finger) {
     for (int frame = 0; frame < 3600; ++frame) {
         for (const Ref<Enemy>& enemy : level->Enemies())
             if (enemy->IsPunchPlayer()) return enemy;
-        engine.Step();
+        if (!finger.TapAwayTutorial()) testing::PlayFinger::Hold(1);
     }
     return nullptr;
 }
@@ -75,7 +76,7 @@ Ref<Enemy> RideIntoThePunch(const Ref<LevelBase>& level, engine::Engine& engine)
 TEST_F(LevelPlayTest, AnEnemyKilledDuringItsPunchStillKillsThePlayer) {
     Ref<LevelBase> level = Play(0);
     ASSERT_TRUE(level);
-    Ref<Enemy> puncher = RideIntoThePunch(level, Engine());
+    Ref<Enemy> puncher = RideIntoThePunch(level, *finger);
     ASSERT_TRUE(puncher);
     puncher->HealthComponent()->Kill(DamageType::Default, false);
     EXPECT_FALSE(puncher->IsAlive());
@@ -88,7 +89,7 @@ TEST_F(LevelPlayTest, AnEnemyKilledDuringItsPunchStillKillsThePlayer) {
 TEST_F(LevelPlayTest, APunchPendingAcrossALevelChangeLeavesTheNextLevelsPlayerAlone) {
     Ref<LevelBase> level = Play(0);
     ASSERT_TRUE(level);
-    ASSERT_TRUE(RideIntoThePunch(level, Engine()));
+    ASSERT_TRUE(RideIntoThePunch(level, *finger));
     Ref<LevelsManager> manager = LevelsManager::Instance();
     LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
     manager->CreateLevel(&location.LocationLevels.at(1), &location, nullptr);

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "framework/core/statistics/StatisticsManager.h"
+#include "framework/ui/ScreenTaps.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "framework/core/utils/ComponentUtils.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "gameplay/screens/WinScreen.h"
 #include "gameplay/support/PlayFixture.h"
 #include "gameplay/triggers/AttackTrigger.h"
 #include "gameplay/weapons/GrenadeLauncherScriptKTRV.h"
@@ -147,15 +149,13 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
                   {"Tutorial 2", 2, {"Handgun", "PumpShotgun"}, {false, false}},
                   {"City 1", 2, {"Handgun", "GrenadeLauncher"}, {true, false}}};
     Ref<LevelsManager> flow = LevelsManager::Instance();
+    // The flow makes the level the save points at; each win screen's next button moves it on and makes the next.
+    flow->CreateLevel({});
+    Step();
     for (const auto& expected : levels) {
         SCOPED_TRACE(expected.name);
-        // The flow makes the level the save points at: each win moves it on.
-        flow->CreateLevel({});
-        Step();
+        const Ref<LevelBase> played = flow->CurrentLevel();
         const LevelRecord record = PlayCurrentLevel();
-        // The win screen moves the saved level on before the next level is made.
-        StatisticsManager& statistics = StatisticsManager::Instance();
-        statistics.SetCurrentLocationLevelIndex(statistics.CurrentLocationLevelIndex() + 1);
         EXPECT_EQ(record.name, expected.name);
         EXPECT_EQ(record.results, std::vector<bool>{true});
         // A pick-up shows its weapon after the old one is put away: "none" may come between.
@@ -176,6 +176,13 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
             EXPECT_TRUE(zone.movedOn);
             for (const Ref<CharacterBase>& enemy : zone.zone->Enemies()) EXPECT_FALSE(enemy->IsAlive());
         }
+        Ref<WinScreen> win;
+        for (int frame = 0; frame < 300 && !win; ++frame, Step())
+            win = ScreensManager::Instance()->GetCurrentScreen<WinScreen>();
+        ASSERT_TRUE(win) << "the win screen follows the win";
+        Step(30);
+        testing::TapScreenObject(win->_nextButton->sceneObject());
+        for (int frame = 0; frame < 300 && flow->CurrentLevel() == played; ++frame) Step();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "framework/ui/ScreenTaps.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
 #include "gameplay/screens/UniversalScreen.h"
 #include "gameplay/screens/WinScreen.h"
 #include "meta/progress/ProgressSkinScreen.h"
@@ -83,12 +84,14 @@ TEST_F(LevelScreensContentTest, AFingerStartsLevelOneWinsItReadsTheWinScreenAndG
     Drag();
     EXPECT_EQ(GameStateManager::Instance()->GameState(), GameState::Game) << "the press on the drag area started it";
     EXPECT_FALSE(MainPanelShown()) << "put away while playing";
-    level->Enemies().at(0)->HealthComponent()->Kill(DamageType::Default, false);
+    for (const Ref<Enemy>& enemy : level->Enemies()) enemy->HealthComponent()->Kill(DamageType::Default, false);
     const int kills = level->KilledEnemiesCount();
     ASSERT_GE(kills, 1);
 
     Ref<WinScreen> win;
     for (int frame = 0; frame < 60 * 120 && !win; ++frame) {
+        // A zone's tutorial all but stops time until a touch.
+        if (Screens()->GetCurrentScreen<TutorialScreenBase>()) Drag();
         Step();
         win = Screens()->GetCurrentScreen<WinScreen>();
     }

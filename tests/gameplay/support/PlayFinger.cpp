@@ -3,8 +3,10 @@
 #include <limits>
 #include <string>
 
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/levels/LevelBase.h"
+#include "gameplay/screens/TutorialScreenBase.h"
 #include "gameplay/weapons/WeaponBase.h"
 #include "gameplay/weapons/WeaponControllerBase.h"
 #include "platform/core/Engine.h"
@@ -39,6 +41,13 @@ void PlayFinger::Tap(const Vector2& point, int holdFrames) {
     Hold(holdFrames);
     Release();
     Hold(1);
+}
+
+bool PlayFinger::TapAwayTutorial() {
+    if (!ScreensManager::HasInstance() || !ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>())
+        return false;
+    Tap(Vector2(40, static_cast<float>(engine::Screen::height()) - 40));
+    return true;
 }
 
 std::optional<Vector2> PlayFinger::ScreenPoint(const LevelBase& level, const Vector3& world) {

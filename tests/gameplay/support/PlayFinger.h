@@ -25,6 +25,9 @@ public:
     // Press, hold for that many frames, release, and one frame more so the release is applied.
     void Tap(const Vector2& point, int holdFrames = 2);
     bool IsDown() const { return isDown_; }
+    // When the tutorial screen is up (time all but stopped until a touch), taps in the sky to close it; true when it
+    // tapped.
+    bool TapAwayTutorial();
 
     // Where the level's camera shows a world point; none when it is behind the camera, off the screen or the level
     // has no camera.
