@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "framework/Prelude.h"
 
@@ -9,13 +8,11 @@ namespace game {
 
 class ISkinReward;
 
-// The level flow's calls into the screens and the weapons popup not built yet, which other code builds. One member per
-// call, named after it. An empty one is logged and skipped: no screen, no reward, no popup; one that would call
+// The level flow's calls into the screens not built yet, which other code builds. One member per
+// call, named after it. An empty one is logged and skipped: no screen, no reward; one that would call
 // back counts as done at once. engine::Reset() empties them.
 struct LevelFlowSeams {
     using Callback = std::function<void()>;
-    // The start-weapon popup's choice: the chosen weapon skin reward and its id, or null and empty.
-    using WeaponChoice = std::function<void(Ref<ISkinReward> reward, const std::string& id)>;
 
     // ScreensManager.ShowScreen<WinScreen>(new WinScreenInfo { Reward = reward }).
     std::function<void(const Ref<ISkinReward>& reward)> ScreensManagerShowWinScreen;
@@ -25,8 +22,6 @@ struct LevelFlowSeams {
     std::function<bool()> ScreensManagerIsGameScreenCurrent;
     // ScreensManager.HideScreen<GameScreen>().
     Callback ScreensManagerHideGameScreen;
-    // WeaponsManager.ShowStartWeaponsPopup(onChosen).
-    std::function<void(WeaponChoice onChosen)> WeaponsManagerShowStartWeaponsPopup;
 
     static LevelFlowSeams& Instance();
 };
