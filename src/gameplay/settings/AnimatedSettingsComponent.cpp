@@ -39,8 +39,10 @@ void AnimatedSettingsComponent::SwitchOpening() {
     const Vector3 targetScale = _isOpen ? Vector3::one() : Vector3::zero();
     const float targetFill = _isOpen ? 1.0f : 0.0f;
     StopAnimation();
-    if (isActiveAndEnabled()) {
-        _animation = StartRoutine(OpeningRoutine(targetScale, targetFill));
+    // Before the component is created the animation would take no time: it is applied at once.
+    if (isActiveAndEnabled() && _isCreated) {
+        const bool isStaggered = _isOpen && !Mathf::Approximately(_delayBetweenShowButtons, 0.0f);
+        _animation = StartRoutine(OpeningRoutine(targetScale, targetFill, _scalingDuration, isStaggered));
         return;
     }
     DelayManager::Instance()->StopExecuter(_openRoutine);
@@ -50,11 +52,10 @@ void AnimatedSettingsComponent::SwitchOpening() {
         if (button) button->transform().SetLocalScale(targetScale);
 }
 
-engine::Routine AnimatedSettingsComponent::OpeningRoutine(Vector3 targetScale, float targetFill) {
+engine::Routine AnimatedSettingsComponent::OpeningRoutine(Vector3 targetScale, float targetFill, float duration,
+                                                          bool isStaggered) {
     DelayManager::Instance()->StopExecuter(_openRoutine);
     _openRoutine = {};
-    const float duration = _isCreated ? _scalingDuration : 0.0f;
-    const bool isStaggered = _isOpen && _isCreated && !Mathf::Approximately(_delayBetweenShowButtons, 0.0f);
     if (_buttonsRoot) _buttonsRoot->SetActive(true);
     if (_background) _tweens.push_back(FillBackground(_background, targetFill, duration).SetEase(_openCurve));
     if (!_isOpen) {

@@ -41,9 +41,9 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
 private:
-    // Animated while the component is active and enabled, at once otherwise.
+    // Animated once created while the component is active and enabled, at once otherwise.
     void SwitchOpening();
-    engine::Routine OpeningRoutine(Vector3 targetScale, float targetFill);
+    engine::Routine OpeningRoutine(Vector3 targetScale, float targetFill, float duration, bool isStaggered);
     void StopAnimation();
 
     bool _isOpen = false;
