@@ -1,16 +1,17 @@
 #include "gameplay/locations/LocationProgressUiController.h"
 
 #include "framework/core/delays/DelayManager.h"
+#include "framework/ui/RequiredField.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "platform/ui/LayoutRebuilder.h"
 
 namespace game {
 
 void LocationProgressUiController::Create() {
-    if (!_locationImageTemplate || !_progressUiElementTemplate || !_progressElementsRoot) {
-        LogContentError("_locationImageTemplate, _progressUiElementTemplate and _progressElementsRoot must all be set");
+    if (!RequiredField(*this, _locationImageTemplate, "_locationImageTemplate") ||
+        !RequiredField(*this, _progressUiElementTemplate, "_progressUiElementTemplate") ||
+        !RequiredField(*this, _progressElementsRoot, "_progressElementsRoot"))
         return;
-    }
     _currentLocationImage = Instantiate(*_locationImageTemplate, &_progressElementsRoot->transform());
     _nextLocationImage = Instantiate(*_locationImageTemplate, &_progressElementsRoot->transform());
 }
@@ -59,11 +60,6 @@ void LocationProgressUiController::FitBackground() {
     Vector2 size = _background->sizeDelta();
     size.x = to - from + _additionalWidthBackground;
     _background->SetSizeDelta(size);
-}
-
-void LocationProgressUiController::LogContentError(const std::string& problem) const {
-    Debug::LogError("LocationProgressUiController on '" + sceneObject().name() + "': " + problem +
-                    "; the location row stays empty");
 }
 
 void LocationProgressUiController::VisitFields(FieldVisitor& v) {

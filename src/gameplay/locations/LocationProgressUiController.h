@@ -34,7 +34,6 @@ public:
     void VisitFields(FieldVisitor& v) override;
 
 private:
-    void LogContentError(const std::string& problem) const;
     void FitBackground();
 
     std::vector<Ref<LocationProgressUiElement>> _createdElements;

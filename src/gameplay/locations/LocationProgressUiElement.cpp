@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/statistics/StatisticsManager.h"
+#include "framework/ui/RequiredField.h"
 
 namespace game {
 
@@ -26,16 +27,17 @@ void LocationProgressUiElement::Initialize(const LevelInfo& levelInfo, int index
     auto progress = std::find_if(_elementProgressInfos.begin(), _elementProgressInfos.end(),
                                  [&](const ElementProgressInfo& info) { return info.ProgressType == type; });
 
-    if (!_levelImageRoot || !_levelImage || !_mainImage || !_rootObject) {
-        LogContentError("_rootObject, _levelImageRoot, _levelImage and _mainImage must all be set");
+    if (!RequiredField(*this, _rootObject, "_rootObject") || !RequiredField(*this, _levelImageRoot, "_levelImageRoot") ||
+        !RequiredField(*this, _levelImage, "_levelImage") || !RequiredField(*this, _mainImage, "_mainImage"))
         return;
-    }
     _levelImageRoot->SetActive(static_cast<bool>(levelEntry.LevelImageSprite));
     _levelImage->SetSprite(levelEntry.LevelImageSprite.Get());
     for (const ElementProgressInfo& info : _elementProgressInfos) SwitchProgressVisibility(info, false);
     if (progress == _elementProgressInfos.end()) {
-        LogContentError(std::string("_elementProgressInfos has no entry of type ") +
-                        std::string(engine::EnumNames<ProgressType>::values[static_cast<int>(type)].name));
+        Debug::LogError("LocationProgressUiElement on '" + sceneObject().name() +
+                        "': field '_elementProgressInfos' has no entry of type " +
+                        std::string(engine::EnumNames<ProgressType>::values[static_cast<int>(type)].name) +
+                        "; the dot keeps its look");
         return;
     }
     _mainImage->SetColor(progress->ImageColor);
@@ -52,11 +54,6 @@ void LocationProgressUiElement::Initialize(const LevelInfo& levelInfo, int index
     Vector2 mainSize = main.sizeDelta();
     mainSize.y = levelEntry.AdditionalHeight + progress->AdditionalHeight;
     main.SetSizeDelta(mainSize);
-}
-
-void LocationProgressUiElement::LogContentError(const std::string& problem) const {
-    Debug::LogError("LocationProgressUiElement on '" + sceneObject().name() + "': " + problem +
-                    "; the dot keeps its look");
 }
 
 void LocationProgressUiElement::ElementLevelInfo::VisitFields(FieldVisitor& v) {

@@ -54,9 +54,6 @@ public:
     static void SwitchProgressVisibility(const ElementProgressInfo& info, bool isEnabled);
 
     void VisitFields(FieldVisitor& v) override;
-
-private:
-    void LogContentError(const std::string& problem) const;
 };
 
 }  // namespace game

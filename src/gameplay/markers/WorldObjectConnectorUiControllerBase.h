@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Prelude.h"
+#include "framework/ui/RequiredField.h"
 #include "framework/ui/screens/IScreenComponent.h"
 #include "gameplay/markers/WorldObjectConnectorBase.h"
 
@@ -50,11 +51,7 @@ public:
     }
 
     void AddCharacterTarget(Ref<TTarget> target) {
-        if (!_elementTemplate) {
-            Debug::LogError(std::string(TypeName()) + " on '" + sceneObject().name() +
-                            "': _elementTemplate is not set, no marker is made");
-            return;
-        }
+        if (!RequiredField(*this, _elementTemplate, "_elementTemplate")) return;
         Transform* root = _targetsRoot ? _targetsRoot.Get() : &transform();
         Ref<TElement> element = Instantiate(*_elementTemplate, root);
         if (!element) return;

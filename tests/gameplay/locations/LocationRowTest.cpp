@@ -114,7 +114,7 @@ TEST_F(LocationRowTest, ADotWithoutTheLookOfItsProgressIsAContentErrorNamingIt) 
     Ref<LocationProgressUiElement> dot = row->CreatedElements()[2];
     dot->_elementProgressInfos.pop_back();
     dot->Initialize(Current().LocationLevels[2], 2);
-    EXPECT_TRUE(log.Contains("LocationProgressUiElement on 'LevelDot(Clone)': _elementProgressInfos has no entry of "
+    EXPECT_TRUE(log.Contains("LocationProgressUiElement on 'LevelDot(Clone)': field '_elementProgressInfos' has no entry of "
                              "type Disabled"));
 }
 
