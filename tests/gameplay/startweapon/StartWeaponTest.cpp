@@ -17,24 +17,12 @@
 #include "platform/content/FileResources.h"
 #include "platform/content/ProjectSettings.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/ads/ScriptedAds.h"
 
 namespace game {
 namespace {
 
 using Ids = std::vector<std::string>;
-
-// The ads manager answering every video as the test scripts it.
-class ScriptedAds : public AdvertisementManager {
-    ENGINE_TYPE(ScriptedAds, AdvertisementManager)
-
-public:
-    void ShowVideo(ResultCallback done, const std::string& placement) override {
-        placements.push_back(placement);
-        done(succeeds);
-    }
-    Ids placements;
-    bool succeeds = true;
-};
 
 // The game's content: the mystery level of the city opens the real popup, a finger presses its buttons.
 class StartWeaponTest : public testing::SaveDirectoryTest {
@@ -50,7 +38,7 @@ protected:
         Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
         GuidMapper::RuntimeInitialize();
         RandomSource().InitState(seed);
-        ads = SceneObject::Create("AdvertisementManager")->AddComponent<ScriptedAds>();
+        ads = SceneObject::Create("AdvertisementManager")->AddComponent<testing::ScriptedAds>();
     }
 
     // Makes the mystery level; the popup opens 0.75 s later.
@@ -121,7 +109,7 @@ protected:
         return search;
     }
 
-    Ref<ScriptedAds> ads;
+    Ref<testing::ScriptedAds> ads;
 };
 
 TEST_F(StartWeaponTest, ThreeDistinctOffersAppearOneAfterAnotherAndATakenWeaponIsEquippedNotGranted) {
