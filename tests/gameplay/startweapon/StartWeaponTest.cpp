@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/core/assets/GuidMapper.h"
+#include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/ScreenTaps.h"
@@ -39,6 +40,8 @@ protected:
         GuidMapper::RuntimeInitialize();
         RandomSource().InitState(seed);
         ads = SceneObject::Create("AdvertisementManager")->AddComponent<testing::ScriptedAds>();
+        // As in the game's scene: the game screen's markers ask it for the level's camera.
+        SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
     }
 
     // Makes the mystery level; the popup opens 0.75 s later.

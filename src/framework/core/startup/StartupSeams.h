@@ -19,11 +19,6 @@ struct StartupSeams {
     // Start-up step 5, after SessionManager and the three skin stores: the weapon-shop state entity.
     Callback WeaponShopGameStateEntityDummyCall;
 
-    // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.
-    Callback ScreensManagerGetWinScreen;
-    Callback ScreensManagerGetLoseScreen;
-    Callback ScreensManagerGetTutorialScreen;
-
     // GameContainer: the common-level manager's current level. The getters answer none (nullopt for the record)
     // while that manager has no current level.
     std::function<Ref<Transform>()> CommonLevelsManagerSpawnObjectsRoot;
