@@ -54,7 +54,8 @@ std::string StreetOfEnemies(int enemies) {
         const std::string x = std::to_string((i % 10) * 2 - 9);
         const std::string z = std::to_string(5 + (i / 10) * 6);
         children += R"(, {"name": ")" + name + R"(", "template": "Characters/EnemyRunner", "overrides": {
-            ":Transform": {"localPosition": [)" + x + ", 0, " + z + R"(]}}})";
+            ":Transform": {"localPosition": [)" +
+                    x + ", 0, " + z + R"(]}}})";
     }
     return R"({"components": [
         {"type": "LevelBase", "fields": {"_player": "Player:Player", "_cameraController": "Rig",
@@ -85,9 +86,8 @@ void VisibilityPass(benchmark::State& state) {
     if (state.range(1) == 0) level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
     engine::Engine::Instance().Step();
     for (auto _ : state) engine::Engine::Instance().Step();
-    state.counters["ns_per_enemy_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * enemies,
-                                                              benchmark::Counter::kIsRate |
-                                                                  benchmark::Counter::kInvert);
+    state.counters["ns_per_enemy_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * enemies, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::Reset();
 }
 
@@ -124,9 +124,8 @@ void MarkersFollowingTargets(benchmark::State& state) {
         engine::Engine::Instance().Step();
     }
     benchmark::DoNotOptimize(markers->TargetsUi().size());
-    state.counters["ns_per_marker_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kTargets,
-                                                               benchmark::Counter::kIsRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["ns_per_marker_frame"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * kTargets, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     engine::Reset();
 }
 

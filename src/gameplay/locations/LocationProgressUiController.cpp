@@ -36,9 +36,9 @@ void LocationProgressUiController::Show() {
     for (int i = 0; i < count; ++i)
         if (_createdElements[i]) _createdElements[i]->Initialize(levelsOfLocation[i], i);
 
-    const float scale =
-        count > _maxNormalELementsCount ? 1.0f - _downScalePerElement * static_cast<float>(count - _maxNormalELementsCount)
-                                        : 1.0f;
+    const float scale = count > _maxNormalELementsCount
+                            ? 1.0f - _downScalePerElement * static_cast<float>(count - _maxNormalELementsCount)
+                            : 1.0f;
     for (int i = 0; i < root.childCount(); ++i) root.GetChild(i)->SetLocalScale(Vector3(scale, scale, scale));
 
     _currentLocationImage->Initialize(*current);

@@ -27,7 +27,8 @@ void LocationProgressUiElement::Initialize(const LevelInfo& levelInfo, int index
     auto progress = std::find_if(_elementProgressInfos.begin(), _elementProgressInfos.end(),
                                  [&](const ElementProgressInfo& info) { return info.ProgressType == type; });
 
-    if (!RequiredField(*this, _rootObject, "_rootObject") || !RequiredField(*this, _levelImageRoot, "_levelImageRoot") ||
+    if (!RequiredField(*this, _rootObject, "_rootObject") ||
+        !RequiredField(*this, _levelImageRoot, "_levelImageRoot") ||
         !RequiredField(*this, _levelImage, "_levelImage") || !RequiredField(*this, _mainImage, "_mainImage"))
         return;
     _levelImageRoot->SetActive(static_cast<bool>(levelEntry.LevelImageSprite));

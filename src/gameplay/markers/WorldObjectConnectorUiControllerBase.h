@@ -33,7 +33,8 @@ public:
         Unsubscribe();
         _targetsController = FindConnector();
         if (!_targetsController) return;
-        _addedToken = _targetsController->OnTargetAdded.Add(this, &WorldObjectConnectorUiControllerBase::AddCharacterTarget);
+        _addedToken =
+            _targetsController->OnTargetAdded.Add(this, &WorldObjectConnectorUiControllerBase::AddCharacterTarget);
         _removedToken = _targetsController->OnTargetRemoved.Add(
             this, static_cast<void (WorldObjectConnectorUiControllerBase::*)(Ref<TTarget>)>(
                       &WorldObjectConnectorUiControllerBase::RemoveTarget));

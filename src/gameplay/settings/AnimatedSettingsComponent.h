@@ -25,7 +25,7 @@ public:
     Ref<SwitchableUiImage> _tapticButton;
     std::vector<Ref<SwitchableUiImage>> _animatedShowButtons;
     Ref<engine::Image> _background;
-    float _scalingDuration = 0;         // game seconds
+    float _scalingDuration = 0;          // game seconds
     float _delayBetweenShowButtons = 0;  // game seconds
     engine::AnimationCurve _openCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
 

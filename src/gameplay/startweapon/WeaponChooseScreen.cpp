@@ -45,12 +45,14 @@ void WeaponChooseScreen::Show() {
     Super::Show();
     StopListening();
     Ref<WeaponChooseScreen> self(this);
-    if (_skipButton) _skipToken = _skipButton->onClick().Add([self] {
-        if (self) self->SkipButtonClicked();
-    });
-    if (_getForAdButton) _adToken = _getForAdButton->onClick().Add([self] {
-        if (self) self->GetForAdButtonClicked();
-    });
+    if (_skipButton)
+        _skipToken = _skipButton->onClick().Add([self] {
+            if (self) self->SkipButtonClicked();
+        });
+    if (_getForAdButton)
+        _adToken = _getForAdButton->onClick().Add([self] {
+            if (self) self->GetForAdButtonClicked();
+        });
     SetFinishEffectActive(false);
 }
 

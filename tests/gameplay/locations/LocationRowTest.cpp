@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "gameplay/locations/LocationProgressUiController.h"
+#include "gameplay/markers/WorldObjectConnectorUiController.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/settings/AnimatedSettingsComponent.h"
 #include "platform/content/FileResources.h"
 #include "platform/content/ProjectSettings.h"
 
@@ -47,7 +51,7 @@ protected:
             const Transform& dotTransform = dot->transform();
             std::string look = dotTransform.Find("Dot/Glow")->sceneObject().activeSelf()    ? "current"
                                : dotTransform.Find("Dot/Check")->sceneObject().activeSelf() ? "completed"
-                                                                                             : "ahead";
+                                                                                            : "ahead";
             if (dot->_mainImageAnimator->enabled()) look += "*";
             if (!dot->_levelImageRoot->activeSelf()) look += " (no icon)";
             shown.push_back(look);
@@ -114,8 +118,37 @@ TEST_F(LocationRowTest, ADotWithoutTheLookOfItsProgressIsAContentErrorNamingIt) 
     Ref<LocationProgressUiElement> dot = row->CreatedElements()[2];
     dot->_elementProgressInfos.pop_back();
     dot->Initialize(Current().LocationLevels[2], 2);
-    EXPECT_TRUE(log.Contains("LocationProgressUiElement on 'LevelDot(Clone)': field '_elementProgressInfos' has no entry of "
-                             "type Disabled"));
+    EXPECT_TRUE(
+        log.Contains("LocationProgressUiElement on 'LevelDot(Clone)': field '_elementProgressInfos' has no entry of "
+                     "type Disabled"));
+}
+
+TEST_F(LocationRowTest, TheGameScreenOverTheFirstLevelShowsTheRowThePanelAndTheMarkers) {
+    SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
+    StatisticsManager::Instance().SetCurrentLocationIndex(0);
+    StatisticsManager::Instance().SetCurrentLocationLevelIndex(0);
+    Ref<LevelsManager> manager = LevelsManager::Instance();
+    LocationInfo& tutorial = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
+    manager->CreateLevel(&tutorial.LocationLevels.at(0), &tutorial, nullptr);
+    Step(3);
+    Ref<GameScreen> screen = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->IsActive());
+
+    Ref<LocationProgressUiController> shown = screen->GetComponentInChildren<LocationProgressUiController>();
+    ASSERT_TRUE(shown);
+    std::vector<bool> current;
+    for (const Ref<LocationProgressUiElement>& dot : shown->CreatedElements())
+        current.push_back(dot->_mainImageAnimator->enabled());
+    EXPECT_EQ(current, (std::vector<bool>{true, false})) << "the tutorial's two levels, the first being played";
+
+    Ref<AnimatedSettingsComponent> panel = screen->GetComponentInChildren<AnimatedSettingsComponent>();
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->IsOpen());
+    Ref<WorldObjectConnectorUiController> markers = screen->GetComponentInChildren<WorldObjectConnectorUiController>();
+    ASSERT_TRUE(markers);
+    EXPECT_EQ(markers->TargetsUi().size(),
+              manager->CurrentLevel()->TransformWorldObjectConnector()->CurrentTargets().size());
 }
 
 }  // namespace

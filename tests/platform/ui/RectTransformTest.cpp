@@ -107,7 +107,8 @@ TEST_F(RectTransformTest, ACameraCanvasConvertsThroughItsCamera) {
             EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, centre, camera));
         }
         button.transform().SetLocalScale(Vector3(1, 1, 0));
-        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, centre, camera)) << "depth does not count";
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, centre, camera))
+            << "depth does not count";
         canvas->sceneObject().SetActive(false);
     }
 }
