@@ -1,38 +1,30 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/statistics/StatisticsManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "gameplay/locations/LocationProgressUiController.h"
 #include "gameplay/markers/WorldObjectConnectorUiController.h"
 #include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/HudPartTest.h"
 #include "gameplay/settings/AnimatedSettingsComponent.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 
 namespace game {
 namespace {
 
 using Types = std::vector<std::string>;
 
-// The game's location row over the real catalogue, on a screen of its own.
-class LocationRowTest : public testing::SaveDirectoryTest {
+// The game's location row over the real catalogue.
+class LocationRowTest : public testing::HudPartTest {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
-        Ref<SceneObject> screenObject = SceneObject::Create("GameScreen");
-        screenObject->transform().SetParent(ScreensManager::Instance()->screensTransform.Get(), false);
-        Ref<SceneObject> rowTemplate = Resources::Load<SceneObject>("UI/Locations/LocationProgressRow");
-        ASSERT_TRUE(rowTemplate);
-        row = Instantiate(*rowTemplate->GetComponent<LocationProgressUiController>(), &screenObject->transform());
+        HudPartTest::SetUp();
+        row = Place<LocationProgressUiController>("UI/Locations/LocationProgressRow");
+        ASSERT_TRUE(row);
         row->Create();
         // Past the tutorial: the first normal location, whose second level is being played.
         StatisticsManager& statistics = StatisticsManager::Instance();
@@ -131,21 +123,22 @@ TEST_F(LocationRowTest, TheGameScreenOverTheFirstLevelShowsTheRowThePanelAndTheM
     LocationInfo& tutorial = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
     manager->CreateLevel(&tutorial.LocationLevels.at(0), &tutorial, nullptr);
     Step(3);
-    Ref<GameScreen> screen = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(screen->IsActive());
+    Ref<GameScreen> gameScreen = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
+    ASSERT_TRUE(gameScreen);
+    ASSERT_TRUE(gameScreen->IsActive());
 
-    Ref<LocationProgressUiController> shown = screen->GetComponentInChildren<LocationProgressUiController>();
+    Ref<LocationProgressUiController> shown = gameScreen->GetComponentInChildren<LocationProgressUiController>();
     ASSERT_TRUE(shown);
     std::vector<bool> current;
     for (const Ref<LocationProgressUiElement>& dot : shown->CreatedElements())
         current.push_back(dot->_mainImageAnimator->enabled());
     EXPECT_EQ(current, (std::vector<bool>{true, false})) << "the tutorial's two levels, the first being played";
 
-    Ref<AnimatedSettingsComponent> panel = screen->GetComponentInChildren<AnimatedSettingsComponent>();
+    Ref<AnimatedSettingsComponent> panel = gameScreen->GetComponentInChildren<AnimatedSettingsComponent>();
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->IsOpen());
-    Ref<WorldObjectConnectorUiController> markers = screen->GetComponentInChildren<WorldObjectConnectorUiController>();
+    Ref<WorldObjectConnectorUiController> markers =
+        gameScreen->GetComponentInChildren<WorldObjectConnectorUiController>();
     ASSERT_TRUE(markers);
     EXPECT_EQ(markers->TargetsUi().size(),
               manager->CurrentLevel()->TransformWorldObjectConnector()->CurrentTargets().size());

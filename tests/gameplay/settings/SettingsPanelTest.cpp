@@ -7,40 +7,22 @@
 
 #include "framework/haptics/TapticManager.h"
 #include "framework/sound/SoundManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/ScreenTaps.h"
-#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/screens/HudPartTest.h"
 #include "gameplay/settings/AnimatedSettingsComponent.h"
 #include "gameplay/settings/SettingsComponent.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 #include "platform/storage/SaveFiles.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/RectTransform.h"
 
 namespace game {
 namespace {
 
-// The game's settings panel on a screen of its own, pressed by a finger.
-class SettingsPanelTest : public testing::SaveDirectoryTest {
+// The game's settings panel, pressed by a finger.
+class SettingsPanelTest : public testing::HudPartTest {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
-        Ref<SceneObject> screenObject = SceneObject::Create("SettingsScreen");
-        screenObject->transform().SetParent(ScreensManager::Instance()->screensTransform.Get(), false);
-        engine::RectTransform& rect = engine::RectTransform::On(screenObject->transform());
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetSizeDelta({0, 0});
-        screen = screenObject->AddComponent<ScreenBase>();
-        screen->screenCanvas = screenObject->AddComponent<engine::Canvas>();
-        screen->raycaster = screenObject->AddComponent<engine::GraphicRaycaster>();
-        Ref<SceneObject> panelTemplate = Resources::Load<SceneObject>("UI/Settings/SettingsPanel");
-        ASSERT_TRUE(panelTemplate);
-        panel = Instantiate(*panelTemplate->GetComponent<AnimatedSettingsComponent>(), &screenObject->transform());
+        HudPartTest::SetUp();
+        panel = Place<AnimatedSettingsComponent>("UI/Settings/SettingsPanel");
+        ASSERT_TRUE(panel);
         screen->Create();
         screen->Initialize(nullptr);
         screen->Show();
@@ -49,7 +31,6 @@ protected:
     }
 
     void Tap(const std::string& path) { testing::TapScreenObject(testing::ScreenChild(*screen, path)); }
-    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60 + 0.5)); }
     bool RootActive() const { return panel->_buttonsRoot->activeSelf(); }
     std::vector<float> Scales() const {
         std::vector<float> scales;
@@ -58,7 +39,6 @@ protected:
         return scales;
     }
 
-    Ref<ScreenBase> screen;
     Ref<AnimatedSettingsComponent> panel;
 };
 
