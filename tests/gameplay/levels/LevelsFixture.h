@@ -162,7 +162,7 @@ protected:
     void WriteDefaultCatalogue() {
         WriteCatalogue({{"Tutorial", {{"Tutorial_1"}, {"Tutorial_2"}}, true}},
                        {{"Forest", {{"Forest_1"}, {"Forest_2"}, {"Forest_3"}}, false},
-                        {"Desert", {{"Desert_1"}, {"Desert_2", "mystery"}, {"Desert_3"}}, true}});
+                        {"Desert", {{"Desert_1"}, {"Desert_2"}, {"Desert_3"}}, true}});
     }
 
     static std::string Guid(int n) {
