@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "framework/core/startup/LocalGameContainer.h"
 #include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/support/PlayFinger.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -15,6 +16,8 @@ protected:
     void SetUp() override {
         CharacterContentTest::SetUp();
         clock().SetFrameDelta(1.0 / 60.0);
+        // The game's container answers the current level's rig, whose camera the enemy markers project through.
+        SceneObject::Create("GameContainer")->AddComponent<LocalGameContainer>();
         WeaponSkinResourceHandler::Instance()->DummyCall();
         finger.emplace();
     }
