@@ -123,7 +123,7 @@ TEST_F(ProjectileRoutingTest, ACharacterIsHarmedOncePerFlightThroughAllItsPartsA
 }
 
 // The killed body's slicer is asked to cut in the frame after the hit, through the limb that was hit, and only when
-// the hit killed.
+// the hit killed; the cut lands a frame later.
 TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
     struct Row {
         float damage;
@@ -144,6 +144,8 @@ TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
         Step();
         ASSERT_TRUE(body);
         EXPECT_EQ(body->IsSlicePending(), row.cut);
+        Step();
+        EXPECT_EQ(!body, row.cut) << "two pieces replace the cut body";
         x += 4;
     }
 }
