@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/events/EventKeys.h"
-#include "framework/ui/buttons/ButtonPointerListener.h"
 #include "gameplay/camera/CameraController.h"
-#include "gameplay/characters/CharacterFixture.h"
-#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/characters/LevelPlayFixture.h"
 #include "gameplay/obstacles/ExplodeObject.h"
 #include "gameplay/props/BreakableObject.h"
 #include "gameplay/slicing/CharacterLocalSlicer.h"
@@ -17,42 +14,17 @@
 #include "platform/input/InputInjector.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
 
 namespace game {
 namespace {
 
 using BreakableObjects::BreakableObject;
-using testing::SetField;
 
-class PropsLevelPlayTest : public testing::CharacterContentTest {
+class PropsLevelPlayTest : public testing::LevelPlayFixture {
 protected:
-    void SetUp() override {
-        CharacterContentTest::SetUp();
-        clock().SetFrameDelta(1.0 / 60.0);
-        // Until the level screens exist: a screen-wide drag area that sends the drag keys, as the game screen's.
-        SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        Ref<SceneObject> screen = SceneObject::Create("GameScreenFixture");
-        screen->AddComponent<engine::Canvas>();
-        screen->AddComponent<engine::GraphicRaycaster>();
-        Ref<SceneObject> area = SceneObject::Create("DragArea", &screen->transform());
-        auto* image = area->AddComponent<engine::Image>();
-        image->rectTransform().SetAnchorMin(Vector2(0, 0));
-        image->rectTransform().SetAnchorMax(Vector2(1, 1));
-        image->rectTransform().SetSizeDelta(Vector2(0, 0));
-        auto* listener = area->AddComponent<ButtonPointerListener>();
-        SetField(*listener, "_downKey", std::string(EventKeys::GameDraggingStart));
-        SetField(*listener, "_upKey", std::string(EventKeys::GameDraggingEnd));
-    }
-
     template <class T>
     Ref<T> Part(const char* name) {
-        Transform* child = level->transform().Find(name);
-        EXPECT_TRUE(child) << name;
-        return child ? Ref<T>(child->GetComponent<T>()) : nullptr;
+        return PartOf<T>(level, name);
     }
 
     Ref<Enemy> EnemyNamed(const char* name) { return Part<Enemy>(name); }
@@ -89,13 +61,7 @@ protected:
 
 TEST_F(PropsLevelPlayTest, TheRiderShattersPropsTheBombsChainAndTheFingerCutsTheZonesEnemiesToAWin) {
     ExpectErrors();  // the test's sound base holds none of the game's sounds
-    Ref<LevelsManager> manager = LevelsManager::Instance();
-    LocationInfo* location = nullptr;
-    LevelInfo* info = manager->CurrentLocationsSettings()->LevelInfoByName("Desert_Props", location);
-    ASSERT_TRUE(info);
-    manager->CreateLevel(info, location, nullptr);
-    Step();
-    level = manager->CurrentLevel();
+    level = MakeCatalogueLevel("Desert_Props");
     ASSERT_TRUE(level);
     level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
     Ref<DataAsset> shotgun = Resources::Load<DataAsset>("Skins/Weapons/PumpShotgun");
@@ -109,12 +75,7 @@ TEST_F(PropsLevelPlayTest, TheRiderShattersPropsTheBombsChainAndTheFingerCutsThe
     Ref<BreakableObject> crateAtBombs = Part<BreakableObject>("Crate3");
     ASSERT_TRUE(atHammer && last && crateAtBombs);
 
-    // The drag that starts the ride, released high on the screen.
-    engine::InputInjector::Press(0, Vector2(540, 600));
-    Step(2);
-    engine::InputInjector::Move(0, Vector2(560, 1900));
-    Step(2);
-    engine::InputInjector::Release(0);
+    StartRide(Vector2(560, 1900));  // released high on the screen
 
     std::vector<Ref<engine::Rigidbody>> pieceBodies;
     size_t pieces = 0;
