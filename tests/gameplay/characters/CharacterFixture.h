@@ -12,6 +12,7 @@
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/characters/Tank.h"
+#include "gameplay/levels/LevelsManager.h"
 #include "platform/content/FileResources.h"
 #include "platform/content/ProjectSettings.h"
 #include "platform/core/Layers.h"
@@ -63,6 +64,26 @@ protected:
         ground->SetLayer(engine::Layers::NameToLayer(LayersNames::Ground));
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
+    }
+
+    // The catalogue's level of that name (among the normal locations), made and stepped into; null when not found.
+    Ref<LevelBase> MakeCatalogueLevel(std::string_view name) {
+        Ref<LevelsManager> manager = LevelsManager::Instance();
+        LocationInfo* location = nullptr;
+        LevelInfo* info = manager->CurrentLocationsSettings()->LevelInfoByName(std::string(name), location);
+        EXPECT_TRUE(info) << name;
+        if (!info) return nullptr;
+        manager->CreateLevel(info, location, nullptr);
+        Step();
+        return manager->CurrentLevel();
+    }
+
+    // The component of the level's child at the path; null (and a failure) without one.
+    template <class T>
+    static Ref<T> PartOf(const Ref<LevelBase>& level, const char* path) {
+        Transform* child = level ? level->transform().Find(path) : nullptr;
+        EXPECT_TRUE(child) << path;
+        return child ? Ref<T>(child->GetComponent<T>()) : nullptr;
     }
 
     // A copy of Characters/<name> standing at the position, facing -z (toward a player coming from there).

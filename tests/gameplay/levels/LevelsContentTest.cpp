@@ -46,12 +46,12 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 ASSERT_TRUE(made->CameraController());
                 EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
                 // The first three levels are armed with zones (and City 1 with a pre-attack trigger and a pit);
-                // the others have two enemies along the way (five among the props yard's hazards) and the finish
-                // at the path's end.
+                // the others have two enemies along the way (five among the props yard's hazards, with its two
+                // attack zones) and the finish at the path's end.
                 const struct {
                     const char* name;
                     size_t enemies, triggers;
-                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 1}};
+                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 3}};
                 size_t enemies = 2, triggers = 1;
                 for (const auto& row : armed)
                     if (level.Name == row.name) enemies = row.enemies, triggers = row.triggers;

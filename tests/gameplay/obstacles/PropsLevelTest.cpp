@@ -1,41 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "framework/statistics/SaveDirectoryTest.h"
-#include "gameplay/characters/Enemy.h"
-#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/obstacles/ExplodeObject.h"
 #include "gameplay/props/BreakableObject.h"
-#include "platform/content/FileResources.h"
-#include "platform/content/ProjectSettings.h"
 
 namespace game {
 namespace {
 
 // The props yard as the catalogue makes it: its hazards and props work as authored.
-class PropsLevelTest : public testing::SaveDirectoryTest {
+class PropsLevelTest : public testing::CharacterContentTest {
 protected:
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
-        engine::ProjectSettings::Load(GAME_CONTENT_DIR);
-        Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
-        clock().SetFrameDelta(0.02);
-        Ref<LevelsManager> manager = LevelsManager::Instance();
-        LocationInfo* location = nullptr;
-        LevelInfo* info = manager->CurrentLocationsSettings()->LevelInfoByName("Desert_Props", location);
-        ASSERT_TRUE(info);
-        manager->CreateLevel(info, location, nullptr);
-        Step();
-        level = manager->CurrentLevel();
+        CharacterContentTest::SetUp();
+        level = MakeCatalogueLevel("Desert_Props");
         ASSERT_TRUE(level);
     }
 
     template <class T>
     Ref<T> Part(const char* name) {
-        Transform* child = level->transform().Find(name);
-        EXPECT_TRUE(child) << name;
-        return child ? Ref<T>(child->GetComponent<T>()) : nullptr;
+        return PartOf<T>(level, name);
     }
 
     Ref<LevelBase> level;

@@ -9,8 +9,6 @@
 #include "gameplay/characters/animation/EnemyAnimatorController.h"
 #include "gameplay/characters/puppet/PuppetController.h"
 #include "gameplay/characters/ragdoll/RagdollSettings.h"
-#include "platform/physics/ConfigurableJoint.h"
-#include "platform/puppet/MuscleCollisionBroadcaster.h"
 
 namespace game {
 namespace {
@@ -19,13 +17,12 @@ using engine::PuppetBehaviourState;
 using engine::PuppetState;
 using testing::SetField;
 
-// An enemy's puppet body: a pelvis with a shin on each side, each a muscle and a body part.
+// The content's enemy puppet body: a pelvis with a shin on each side, each a muscle and a body part.
 struct EnemyPuppet {
     Ref<PuppetController> controller;
     Ref<engine::PuppetMaster> master;
     Ref<engine::PuppetBehaviour> behaviour;
     Ref<CollisionEntity> parts[3];  // pelvis, left shin, right shin
-    Ref<engine::ConfigurableJoint> joints[3];
 };
 
 class PuppetControllerTest : public testing::CharacterContentTest {
@@ -38,43 +35,20 @@ protected:
         Step();
     }
 
-    // The groups are named from the puppet's parts.
+    // A copy of the content's puppet for the test's enemy; `groups`, when given, replace the template's (they are
+    // named from the puppet's parts).
     EnemyPuppet Make(const std::function<std::vector<RagdollMuscleGroup>(const EnemyPuppet&)>& groups = {}) {
+        Ref<SceneObject> source = Resources::LoadTemplate("Characters/EnemyPuppet");
+        EXPECT_TRUE(source);
+        if (!source) return {};
+        Ref<SceneObject> copy = Instantiate(*source, Vector3(20, 0, 0), Quaternion::identity());
         EnemyPuppet puppet;
+        puppet.controller = copy->GetComponent<PuppetController>();
+        puppet.master = copy->GetComponent<engine::PuppetMaster>();
+        puppet.behaviour = copy->GetComponent<engine::PuppetBehaviour>();
         const char* names[3] = {"Pelvis", "LeftShin", "RightShin"};
-        const Vector3 at[3] = {{20, 2, 0}, {19.8f, 1.4f, 0}, {20.2f, 1.4f, 0}};
-        Ref<SceneObject> root = SceneObject::Create("Targets");
-        Ref<SceneObject> masterObject = SceneObject::Create("Puppet");
-        puppet.master = masterObject->AddComponent<engine::PuppetMaster>();
-        std::vector<engine::Muscle> muscles(3);
-        Ref<engine::Rigidbody> bodies[3];
-        for (int i = 0; i < 3; ++i) {
-            Ref<SceneObject> part = SceneObject::Create(names[i]);
-            part->transform().SetPosition(at[i]);
-            part->AddComponent<engine::BoxCollider>()->SetSize({0.2f, 0.4f, 0.2f});
-            bodies[i] = part->AddComponent<engine::Rigidbody>();
-            puppet.joints[i] = part->AddComponent<engine::ConfigurableJoint>();
-            if (i > 0) puppet.joints[i]->SetConnectedBody(bodies[0].Get());
-            part->AddComponent<engine::MuscleCollisionBroadcaster>()->Set(puppet.master.Get(), i);
-            puppet.parts[i] = part->AddComponent<CollisionEntity>();
-            SetField(*puppet.parts[i], "_rigidbody", bodies[i]);
-            SetField(*puppet.parts[i], "_broadcaster",
-                     Ref<engine::MuscleCollisionBroadcaster>(part->GetComponent<engine::MuscleCollisionBroadcaster>()));
-            Ref<SceneObject> target = SceneObject::Create(std::string(names[i]) + "Target", &root->transform());
-            target->transform().SetPosition(at[i]);
-            muscles[static_cast<size_t>(i)].joint = puppet.joints[i];
-            muscles[static_cast<size_t>(i)].target = &target->transform();
-        }
-        puppet.master->SetMuscles(std::move(muscles));
-        puppet.behaviour = masterObject->AddComponent<engine::PuppetBehaviour>();
-        puppet.behaviour->SetPuppetMaster(puppet.master.Get());
-        puppet.controller = masterObject->AddComponent<PuppetController>();
-        SetField(*puppet.controller, "_puppetMaster", puppet.master);
-        SetField(*puppet.controller, "_puppetBehaviour", puppet.behaviour);
+        for (int i = 0; i < 3; ++i) puppet.parts[i] = copy->transform().Find(names[i])->GetComponent<CollisionEntity>();
         SetField(*puppet.controller, "_enemyCharacter", enemy);
-        SetField(*puppet.controller, "leftLeg", std::vector<Ref<engine::ConfigurableJoint>>{puppet.joints[1]});
-        SetField(*puppet.controller, "rightLeg", std::vector<Ref<engine::ConfigurableJoint>>{puppet.joints[2]});
-        SetField(*puppet.controller, "_entryForce", MinMaxFloat(0, 1000));
         if (groups) SetField(*puppet.controller, "_ragdollMuscleGroups", groups(puppet));
         Step();
         puppet.controller->Initialize();
@@ -110,10 +84,7 @@ protected:
 };
 
 TEST_F(PuppetControllerTest, AGroupOfTwoHitsGoesAtTheSecondCountedHitAndLosingBothLegsDropsTheEnemy) {
-    EnemyPuppet puppet = Make([](const EnemyPuppet& p) {
-        return std::vector<RagdollMuscleGroup>{Group(MuscleGroup::LeftLeg, p.parts[1], 2),
-                                               Group(MuscleGroup::RightLeg, p.parts[2], 1)};
-    });
+    EnemyPuppet puppet = Make();  // the template's groups: a left leg of two hits, a right leg of one
     const float legsBefore = Legs();
 
     Hit(puppet, 1, true);

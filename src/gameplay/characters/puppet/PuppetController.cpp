@@ -122,13 +122,7 @@ void PuppetController::SetRagdollSettings(const RagdollInfo& info) {
 
 float PuppetController::GrantForce(float wanted) {
     if (_entryForce.Min > _entryForce.Max) return wanted;
-    const float granted = RagdollController::GrantedForce(_entryForce, _currentForce, wanted);
-    _currentForce = _entryForce.Clamp(_currentForce + granted);
-    Ref<PuppetController> self(this);
-    DelayManager::Instance()->ExecuteInTime(_entryForceDuration, [self, granted] {
-        if (self) self->_currentForce = self->_entryForce.Clamp(self->_currentForce - granted);
-    });
-    return granted;
+    return RagdollController::TakeGrantedForce(*this, _entryForce, _entryForceDuration, _currentForce, wanted);
 }
 
 void PuppetController::TryDamage(const Ref<CollisionEntity>& entity, Vector3 force, const Vector3& hitPoint,

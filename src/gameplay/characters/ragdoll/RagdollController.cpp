@@ -30,6 +30,16 @@ float RagdollController::GrantedForce(const MinMaxFloat& budget, float inUse, fl
     return wanted;
 }
 
+float RagdollController::TakeGrantedForce(Object& owner, const MinMaxFloat& budget, float duration, float& inUse,
+                                         float wanted) {
+    const float granted = GrantedForce(budget, inUse, wanted);
+    inUse = budget.Clamp(inUse + granted);
+    DelayManager::Instance()->ExecuteInTime(duration, [owner = Ref<Object>(&owner), budget, granted, held = &inUse] {
+        if (owner) *held = budget.Clamp(*held - granted);
+    });
+    return granted;
+}
+
 int RagdollController::ForceIterationCount() const { return RagdollSettings::Instance()->ForceIterationCount(); }
 
 const engine::AnimationCurve& RagdollController::ForceCurve() const {
@@ -126,14 +136,7 @@ void RagdollController::Push(const DamageInfo& info, int iteration, int iteratio
     // No direction, no push: the budget is not touched either.
     if (!(wantedLength > 0)) return;
     float granted = wantedLength;
-    if (_isBudgetValid) {
-        granted = GrantedForce(_entryForce, _currentForce, wantedLength);
-        _currentForce = _entryForce.Clamp(_currentForce + granted);
-        Ref<RagdollController> self(this);
-        DelayManager::Instance()->ExecuteInTime(_entryForceDuration, [self, granted] {
-            if (self) self->_currentForce = self->_entryForce.Clamp(self->_currentForce - granted);
-        });
-    }
+    if (_isBudgetValid) granted = TakeGrantedForce(*this, _entryForce, _entryForceDuration, _currentForce, wantedLength);
     const float share = ForceCurve().Evaluate(static_cast<float>(iteration) / static_cast<float>(iterations));
     info.HitRigidbody->AddForce(wanted / wantedLength * granted * share, engine::ForceMode::Impulse);
 }

@@ -69,6 +69,9 @@ public:
 
     // The push budget: the granted length for a wanted one of length `wanted` with `inUse` of it taken.
     static float GrantedForce(const MinMaxFloat& budget, float inUse, float wanted);
+    // Takes the granted length from the budget in use (`inUse`, a field of `owner`) and gives it back `duration`
+    // seconds of scaled time later, unless the owner is gone by then.
+    static float TakeGrantedForce(Object& owner, const MinMaxFloat& budget, float duration, float& inUse, float wanted);
 
     void VisitFields(FieldVisitor& v) override;
 
