@@ -154,7 +154,7 @@ TEST_F(FrozenPartsTest, AFrozenBodyStaysPutAndItsTransformIsNotWrittenBack) {
     EXPECT_FALSE(marker.hasChanged());
 }
 
-// Freezing every axis stops a moving body at once; the simulation keeps it where its transform stays.
+// Freezing every axis stops a moving body at once; the simulation keeps it where its transform stays, until moved.
 TEST_F(FrozenPartsTest, FreezingAMovingBodyStopsItWhereItIs) {
     engine::BoxCollider& box = Box("Crate", {0, 5, 0}, {0.2f, 0.2f, 0.2f});
     Rigidbody& body = Body(box);
@@ -171,6 +171,11 @@ TEST_F(FrozenPartsTest, FreezingAMovingBodyStopsItWhereItIs) {
     ASSERT_TRUE(engine::Physics::Raycast(stopped + Vector3(0, 5, 0), Vector3::down(), hit));
     EXPECT_EQ(hit.rigidbody(), &body);
     EXPECT_NEAR(hit.point().y, stopped.y + 0.1f, 1e-4f);
+
+    // A move asked of it is the one thing that does move it, and its transform hears of it.
+    body.MovePosition(stopped + Vector3(1, 0, 0));
+    Step();
+    EXPECT_NEAR(Vector3::Distance(body.transform().position(), stopped + Vector3(1, 0, 0)), 0, 1e-5f);
 }
 
 }  // namespace
