@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/characters/movement/StaticCharacterMovement.h"
 #include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "gameplay/characters/ragdoll/RagdollSettings.h"
 #include "support/TempDirectory.h"
@@ -77,6 +79,36 @@ TEST_F(CharacterTest, AnAnimatedBodyStaysUpAndItsHipsFollowTheRoot) {
     enemy->transform().SetPosition({0, 0, 2});
     Step();
     EXPECT_NEAR(enemy->HipsRigidbody()->position().z, hips.z + 2, 1e-3f);
+}
+
+// The runner's root runs by its velocity; its frozen parts (hit boxes, the volumes' reporters) must run with it.
+TEST_F(CharacterTest, ARunnerOnItsWayPointsKeepsItsPartsWithItsRoot) {
+    Ref<Enemy> enemy = Spawn<Enemy>("EnemyRunner");
+    enemy->Initialize();
+    Transform& root = enemy->transform();
+    std::vector<Ref<engine::Rigidbody>> parts;
+    for (const char* path : {"Model/Hips", "Model/Hips/Spine"}) {
+        Transform* part = root.Find(path);
+        ASSERT_TRUE(part) << path;
+        parts.emplace_back(part->sceneObject().GetComponent<engine::Rigidbody>());
+        ASSERT_TRUE(parts.back()) << path;
+    }
+    std::vector<Vector3> offsets;
+    for (const Ref<engine::Rigidbody>& part : parts) offsets.push_back(root.InverseTransformPoint(part->position()));
+
+    enemy->SwitchablePanicMovement(true);
+    enemy->SwitchMoveActivity(true);
+    const Vector3 start = root.position();
+    Step(100);
+    ASSERT_GT(Vector3::Distance(root.position(), start), 2.0f) << "the runner ran";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const engine::Rigidbody& part = *parts[i];
+        SCOPED_TRACE(part.sceneObject().name());
+        EXPECT_LT(Vector3::Distance(root.InverseTransformPoint(part.position()), offsets[i]), 1e-3f);
+        // The simulation has the part there too: an overlap query finds its collider where the root took it.
+        const std::vector<engine::Collider*> found = engine::Physics::OverlapSphere(part.position(), 0.01f);
+        EXPECT_NE(std::find(found.begin(), found.end(), part.GetComponent<engine::Collider>()), found.end());
+    }
 }
 
 TEST_F(CharacterTest, TheTurretFiresAtThePlayersCentreWhileFocusedAndFliesApartAtDeath) {

@@ -337,9 +337,9 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     b.rb->setUserIndex(kBodyObject);
     body.record_ = &b;
     bodies_.push_back(std::move(record));
-    ApplyBodySettings(b);
     b.rb->setLinearVelocity(ToBt(body.velocity_));
     b.rb->setAngularVelocity(ToBt(body.angularVelocity_));
+    ApplyBodySettings(b);
     world_->addRigidBody(b.rb.get());
     b.inWorld = true;
     MarkShapeDirty(b);
@@ -396,6 +396,7 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
     }
     rb.updateInertiaTensor();
     RigidbodyConstraints c = body.constraints();
+    b.frozen = c == RigidbodyConstraints::FreezeAll;
     auto free = [&](RigidbodyConstraints flag) { return HasFlag(c, flag) ? 0.0f : 1.0f; };
     rb.setLinearFactor(btVector3(free(RigidbodyConstraints::FreezePositionX),
                                  free(RigidbodyConstraints::FreezePositionY),
@@ -403,6 +404,9 @@ void PhysicsWorld::ApplyBodySettings(BodyRecord& b) {
     rb.setAngularFactor(btVector3(free(RigidbodyConstraints::FreezeRotationX),
                                   free(RigidbodyConstraints::FreezeRotationY),
                                   free(RigidbodyConstraints::FreezeRotationZ)));
+    // Bullet integrates a velocity it already has whatever the factors say: a frozen axis drops its part now.
+    rb.setLinearVelocity(rb.getLinearVelocity() * rb.getLinearFactor());
+    rb.setAngularVelocity(rb.getAngularVelocity() * rb.getAngularFactor());
     if (body.useGravity()) {
         rb.setFlags(rb.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
         rb.setGravity(ToBt(gravity_));

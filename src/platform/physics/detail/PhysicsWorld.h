@@ -81,6 +81,8 @@ struct BodyRecord {
     bool inWorld = false;
     bool compoundDirty = false;  // listed in reshape_
     bool kinematic = false;
+    // Every axis frozen: the step cannot move it, so it is never written back.
+    bool frozen = false;
     bool movedByStep = false;
     Vector3 preStepVelocity;
     int depth = 0;  // in the hierarchy, for the write-back order

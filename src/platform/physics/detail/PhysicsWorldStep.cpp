@@ -46,10 +46,11 @@ void PhysicsWorld::Sync(bool forStep) {
             if (b.kinematic) {
                 // Bullet derives the kinematic velocity from this target during the step.
                 b.motion->setWorldTransform(btTransform(ToBt(rotation), ToBt(position + rotation * b.centerOfMass)));
-                b.movedByStep = true;
             } else {
                 TeleportBody(b, position, rotation);
             }
+            // Written back even when nothing else would write this body (kinematic or frozen).
+            b.movedByStep = true;
         }
     }
     for (BodyRecord* b : reshape_) RebuildCompound(*b);
@@ -197,16 +198,18 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = false;
 }
 
-// Parents first, so a child body's own pose is written last.
+// Parents first, so a child body's own pose is written last. Only bodies the step moved are written: a frozen or
+// kinematic body below a written one keeps its place under it and follows at the next sync.
 void PhysicsWorld::WriteBack() {
     for (BodyRecord* bp : writeOrder_) {
         BodyRecord& b = *bp;
-        bool dynamic = !b.kinematic && b.rb->getActivationState() != ISLAND_SLEEPING;
-        if (!dynamic && !b.movedByStep) continue;
+        bool simulated = !b.kinematic && !b.frozen && b.rb->getActivationState() != ISLAND_SLEEPING;
+        if (!simulated && !b.movedByStep) continue;
         b.movedByStep = false;
         Transform& t = b.body->transform();
         // The step's own moves need no sync: flagged beforehand, the body and its shape's parts are not listed as
-        // changed. What else hangs below (triggers, other bodies) is.
+        // changed. What else hangs below (triggers, colliders of their own, bodies not written back) is listed by
+        // the write itself, through the transforms' change flags, and so follows.
         t.SetHasChanged(true);
         for (ColliderRecord* c : b.solids) c->collider->transform().SetHasChanged(true);
         Vector3 position = BodyPosition(b);
