@@ -10,6 +10,7 @@
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/SessionManager.h"
+#include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -86,13 +87,6 @@ protected:
     void RecordAllSeams() {
         StartupSeams& s = StartupSeams::Instance();
         auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.WeaponShopGameStateEntityDummyCall = [this] {
-            const bool stores = SessionManager::HasInstance() && DefaultSkinResourceHandler::HasInstance() &&
-                                WeaponSkinResourceHandler::HasInstance() && SwordSkinResourceHandler::HasInstance();
-            calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
-                            : stores                        ? "WeaponShopGameStateEntity.DummyCall"
-                                                            : "WeaponShopGameStateEntity before the skin stores");
-        };
         // The first call of the creation's callback: the level exists, made over the loading level and popup.
         s.ScreensManagerGetWinScreen = [this] {
             const bool overLoading =
@@ -124,8 +118,9 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
 
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "WeaponShopGameStateEntity.DummyCall"}))
+    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate"}))
         << "the dummy network is ready inside the ads manager's creation, before start-up subscribes";
+    EXPECT_TRUE(WeaponShopGameStateEntity::HasInstance()) << "the weapon shop's state is made at start-up";
     EXPECT_TRUE(dynamic_cast<DummyAdvertisement*>(AdvertisementManager::Instance()->CurrentAdvertisement().get()));
     calls.clear();
 

@@ -8,6 +8,7 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/characters/CharacterColorSettings.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -17,10 +18,6 @@
 namespace game {
 
 namespace {
-
-void Call(const std::function<void()>& seam) {
-    if (seam) seam();
-}
 
 // The result screens come with the level flow; until then their early creation is skipped, and said so.
 void CallOrLog(const std::function<void()>& seam, const char* screen) {
@@ -42,13 +39,11 @@ void GameManager::Start() {
     // manager then comes with the level flow.
     AdvertisementManager::Instance()->OnInitialized.Add([] { AnalyticsManager::Instance()->DummyCall(); });
 
-    StartupSeams& seams = StartupSeams::Instance();
-
     SessionManager::Instance()->DummyCall();
     DefaultSkinResourceHandler::Instance()->DummyCall();
     WeaponSkinResourceHandler::Instance()->DummyCall();
     SwordSkinResourceHandler::Instance()->DummyCall();
-    Call(seams.WeaponShopGameStateEntityDummyCall);
+    WeaponShopGameStateEntity::Instance()->DummyCall();
 
     if (_loadingLevelTemplate) {
         _loadingLevel = Instantiate(*_loadingLevelTemplate);

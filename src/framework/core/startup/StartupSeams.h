@@ -16,9 +16,6 @@ class CameraController;
 struct StartupSeams {
     using Callback = std::function<void()>;
 
-    // Start-up step 5, after SessionManager and the three skin stores: the weapon-shop state entity.
-    Callback WeaponShopGameStateEntityDummyCall;
-
     // Start-up step 9.3: ScreensManager.GetScreen of WinScreen, LoseScreen and TutorialScreenBase.
     Callback ScreensManagerGetWinScreen;
     Callback ScreensManagerGetLoseScreen;
