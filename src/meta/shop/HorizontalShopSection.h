@@ -97,8 +97,7 @@ private:
 
     engine::Routine Search(std::vector<Ref<SB>> picks, std::string unlockType) {
         for (size_t i = 0; i < picks.size(); ++i) {
-            TapticManager::Instance().Impact(_findRandomImpact);
-            if (!SoundManager::IsEmptySound(_findRandomSound)) SoundManager::Instance()->PlaySfx(_findRandomSound);
+            PlayShopFeedback(_findRandomImpact, _findRandomSound);
             if (picks[i]) picks[i]->PlayFindAnimation();
             co_await engine::WaitForSecondsRealtime(
                 std::max(_searchRandomButtonInfo.PauseAfter(static_cast<int>(i)), 0.0f));

@@ -7,13 +7,11 @@
 #include "framework/core/startup/TextsSettings.h"
 #include "framework/core/utils/CompositeFormat.h"
 #include "framework/core/utils/EntitiesSwitcher.h"
-#include "framework/haptics/ImpactFeedback.h"
-#include "framework/haptics/TapticManager.h"
-#include "framework/sound/SoundManager.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 #include "framework/ui/switchables/SwitchableUiImageElement.h"
 #include "gameplay/camera/TweenInfo.h"
 #include "meta/shop/ShopButtonInfoPanelBase.h"
+#include "meta/shop/ShopFeedback.h"
 #include "meta/skins/SkinRewardSO.h"
 #include "meta/skins/SkinUnlockTypes.h"
 #include "meta/spend/SpendRules.h"
@@ -46,7 +44,7 @@ public:
     }
 
     virtual void SelectButton(bool isManualSelect) {
-        if (isManualSelect) Feedback(_selectImpact, _selectSound);
+        if (isManualSelect) PlayShopFeedback(_selectImpact, _selectSound);
         OnButtonSelected.Invoke(Ref<ShopButtonBase>(this));
         SwitchSelectionState(true);
     }
@@ -210,11 +208,6 @@ protected:
 
     std::string Texts(std::string TextsSettings::*text) const {
         return TextsSettings::Current(text, sceneObject().name());
-    }
-
-    static void Feedback(ImpactFeedback impact, const std::string& sound) {
-        TapticManager::Instance().Impact(impact);
-        if (!SoundManager::IsEmptySound(sound)) SoundManager::Instance()->PlaySfx(sound);
     }
 
     Ref<SkinAsset> _skin;

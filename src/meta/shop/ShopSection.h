@@ -116,8 +116,7 @@ public:
 
     void SelectButton(const Ref<SB>& button, ImpactFeedback impact, const std::string& sound,
                       const std::string& unlockType, bool shouldCollect) {
-        TapticManager::Instance().Impact(impact);
-        if (!SoundManager::IsEmptySound(sound)) SoundManager::Instance()->PlaySfx(sound);
+        PlayShopFeedback(impact, sound);
         if (!button) return;
         if (shouldCollect) CollectButton(button, unlockType);
         if (button->Skin()) button->Skin()->Use();

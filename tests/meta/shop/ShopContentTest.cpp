@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,46 @@ TEST_F(ShopContentTest, UnlockRandomChargesARisingPriceSearchesThenEquipsTheWonG
     RestartGame();
     Open(0);
     EXPECT_EQ(RandomButton(0)._unlockRandomText->text(), "Unlock random for 750") << "the count survives a restart";
+}
+
+TEST_F(ShopContentTest, TheSearchFlashesNoGunTwiceRunningWithGrowingPausesAndEndsOnTheWonOne) {
+    SetBalance(500);
+    Open(0);
+    // Flashes that only rise, so a flash's restart shows as its alpha falling back.
+    for (const auto& button : Section<WeaponSkinShopSection>(0).CreatedButtons())
+        button->_findAnimationInfo = TweenInfo{100.0f, 1.0f, engine::AnimationCurve::Linear(0, 0, 1, 1)};
+    std::vector<std::string> flashed;
+    std::vector<int> flashFrames;
+    std::map<std::string, float> alphas;
+    auto watch = [&](int frame) {
+        for (const auto& button : Section<WeaponSkinShopSection>(0).CreatedButtons()) {
+            const float alpha = button->_findCanvasGroup->alpha();
+            float& last = alphas[button->Skin()->Id()];
+            if (alpha < last || (last == 0.0f && alpha > 0.0f)) {
+                flashed.push_back(button->Skin()->Id());
+                flashFrames.push_back(frame);
+            }
+            last = alpha;
+        }
+    };
+    Tap(RandomButton(0).sceneObject());
+    std::string won;
+    for (const std::string id : {"pump_shotgun", "crossbow", "grenade_launcher"})
+        if (WeaponSkinResourceHandler::Instance()->Owns(id)) won = id;
+    ASSERT_FALSE(won.empty()) << "owned before the flashes";
+    for (int frame = 0; frame < 60 * 4; ++frame) {
+        watch(frame);
+        Step();
+    }
+    ASSERT_EQ(flashed.size(), 10u);
+    EXPECT_EQ(flashed.back(), won);
+    for (size_t i = 1; i < flashed.size(); ++i) {
+        EXPECT_NE(flashed[i], flashed[i - 1]) << "flash " << i;
+        EXPECT_NE(flashed[i], "handgun") << "only locked guns flash";
+        EXPECT_NEAR((flashFrames[i] - flashFrames[i - 1]) / 60.0, 0.1 + 0.05 * static_cast<double>(i - 1), 0.02)
+            << "pause " << i;
+    }
+    EXPECT_EQ(UsedGun(), won);
 }
 
 TEST_F(ShopContentTest, ASwitchDuringTheSearchKeepsTheWonGunOwnedButNotEquipped) {
