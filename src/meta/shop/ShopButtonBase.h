@@ -82,7 +82,8 @@ public:
         SwitchBottomPanel(true);
         if (!_infoPanel) return;
         const SkinProgressInfo condition = _skin->GetInfo();
-        const std::string value = std::to_string(condition.Value);
+        // A negative amount reads as 0, as the purchase does.
+        const std::string value = std::to_string(std::max(condition.Value, 0));
         switch (condition.Type) {
             case SkinGetType::MainCurrency: _infoPanel->SetTextPanel(TextPanelTypes::PriceMainCurrency, value); return;
             case SkinGetType::PremiumCurrency:

@@ -471,5 +471,55 @@ TEST_F(ShopContentTest, AListButtonShowsItsActionOnlyWhileSelected) {
     }
 }
 
+
+TEST_F(ShopContentTest, BadSectionsAndPricesAreReportedOrReadAsZero) {
+    ExpectErrors();
+    // An empty skin entry is left out with an error naming the section and the field; a negative height reads 0.
+    Ref<SceneObject> object = SceneObject::Create("BrokenGuns");
+    auto* section = object->AddComponent<WeaponSkinShopSection>();
+    section->_shopSubsectionTemplate = Resources::LoadTemplate("Shop/ShopSubsection")->GetComponent<ShopSubsectionBase>();
+    section->_shopButtonTemplate = Resources::LoadTemplate("Shop/WeaponSkinShopButton")->GetComponent<WeaponSkinShopButton>();
+    section->_subsectionsRoot = Ref<Transform>(&object->transform());
+    WeaponSkinSubsectionInfo info;
+    info.SubsectionName = "Odd";
+    info.SubsectionSkins = {nullptr, Resources::Load<WeaponSkinReward>("Skins/Weapons/PumpShotgun")};
+    info.Height = -50;
+    section->_shopSubsections = {info};
+    section->Create();
+    EXPECT_EQ(log.Count(engine::LogType::Error, "BrokenGuns.WeaponSkinShopSection: _shopSubsections[0].SubsectionSkins[0]"), 1u);
+    ASSERT_EQ(section->CreatedButtons().size(), 1u);
+    EXPECT_EQ(section->CreatedButtons().front()->Skin()->Id(), "pump_shotgun");
+    EXPECT_FLOAT_EQ(section->Subsections().front()->RootRectTransform()->rect().height, 0.0f);
+
+    // Without templates the section stays empty, and says so.
+    auto* empty = SceneObject::Create("EmptyGuns")->AddComponent<WeaponSkinShopSection>();
+    empty->_shopSubsections = {info};
+    empty->Create();
+    empty->Show();
+    EXPECT_TRUE(empty->CreatedButtons().empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "EmptyGuns.WeaponSkinShopSection: _shopSubsectionTemplate"), 1u);
+
+    // A shop with no sections selects nothing.
+    Ref<WeaponShopScreen> screen = Screen();
+    std::vector<Ref<ShopSectionBase>> sections = screen->_sections;
+    screen->_sections.clear();
+    Open(1);
+    EXPECT_FALSE(screen->CurrentSection());
+    TapChild("Right");
+    TapChild("Close");
+    screen->_sections = sections;
+
+    // A negative price shows and charges 0.
+    Ref<WeaponSkinReward> skin = Resources::Load<WeaponSkinReward>("Skins/Weapons/PumpShotgun");
+    skin->_skinGetInfos = {{SkinGetType::MainCurrency, -40}};
+    SetBalance(10);
+    Open(0);
+    auto shotgun = Button<WeaponSkinShopSection>(0, "pump_shotgun");
+    EXPECT_EQ(shotgun->_infoPanel->_textPrice->text(), "0");
+    Tap(shotgun->_actionButton->sceneObject());
+    EXPECT_EQ(Balance(), 10);
+    EXPECT_EQ(UsedGun(), "pump_shotgun");
+}
+
 }  // namespace
 }  // namespace game
