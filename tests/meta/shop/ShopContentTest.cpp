@@ -157,7 +157,7 @@ TEST_F(ShopContentTest, TheShopFreezesTimeShowsTheEquippedModelAndClosingGivesTi
     EXPECT_EQ(ShownModel(), "Sword(Clone)") << "the sword section shows the used sword";
     TapChild("Tabs/Guns");
     EXPECT_EQ(ShownModel(), "Handgun(Clone)");
-    EXPECT_FALSE(SceneObject::Find("Sword(Clone)")) << "one model at a time";
+    EXPECT_EQ(Shop()->_weaponSpawnPoint->childCount(), 1) << "one model at a time";
     TapChild("Close");
     EXPECT_EQ(GameStateManager::Instance()->GameState(), GameState::Menu);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
@@ -197,6 +197,7 @@ TEST_F(ShopContentTest, BuyingForMoneyEquipsAndAShortBalanceOnlyShowsTheToast) {
         EXPECT_EQ(Balance(), c.balanceAfter);
         EXPECT_EQ(UsedGun(), c.used);
         EXPECT_EQ(ShownModel(), c.model);
+        EXPECT_EQ(Shop()->_weaponSpawnPoint->childCount(), 1) << "one model after the equip";
         EXPECT_EQ(shotgun->IsActive(), !c.toast);
         EXPECT_EQ(handgun->IsActive(), c.toast);
         EXPECT_EQ(shotgun->_buttomRoot->activeSelf(), c.toast) << "an owned gun shows no bottom panel";
