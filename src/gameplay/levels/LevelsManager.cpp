@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/states/GameStateManager.h"
-#include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/core/utils/RendererUtils.h"
 #include "framework/core/utils/StringUtils.h"
@@ -15,7 +15,10 @@
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelFlowSeams.h"
-#include "gameplay/levels/SeamCall.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/LoseScreen.h"
+#include "gameplay/screens/WinScreen.h"
+#include "gameplay/screens/WinScreenInfo.h"
 #include "gameplay/weapons/PlayerWeaponController.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -32,8 +35,9 @@ constexpr const char* LevelIndexKey = "current_location_level_index";
 constexpr const char* LocationIndexKey = "current_location_index";
 
 void ShowGameScreenAndUnblock() {
-    ScreensManager::Instance()->UnBlockUi();
-    GameStateSeams::ShowGameScreen();
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    screens->UnBlockUi();
+    screens->ShowScreen<GameScreen>();
 }
 
 void SetPlayerWeapon(const Ref<Player>& player, const Ref<ISkinReward>& skin) {
@@ -56,6 +60,12 @@ void LevelsManager::Initialize() {
         Ref<LevelBase> level = LevelsManager::Instance() ? LevelsManager::Instance()->CurrentLevel() : nullptr;
         return level ? Ref<IInputReader>(level->sceneObject().GetComponentInChildren<CommonInputReader>()) : nullptr;
     };
+}
+
+Ref<LevelBase> LevelsManager::ExistingCurrentLevel() {
+    if (!HasInstance()) return nullptr;
+    Ref<LevelsManager> manager = Instance();
+    return manager ? manager->CurrentLevel() : nullptr;
 }
 
 // Choosing the level
@@ -129,9 +139,8 @@ void LevelsManager::OnTemplateLoaded(LevelInfo* levelInfo, LocationInfo* locatio
 
 void LevelsManager::DestroyCurrentLevel() {
     if (!_currentLevel) return;
-    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
-    if (CallSeam(seams.ScreensManagerIsGameScreenCurrent, "ScreensManager.GetCurrentScreen"))
-        CallSeam(seams.ScreensManagerHideGameScreen, "ScreensManager.HideScreen<GameScreen>");
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    if (screens->GetCurrentScreen<GameScreen>()) screens->HideScreen<GameScreen>();
     _currentLevel->OnLevelFinished.Remove(this, &LevelsManager::CurrentLevelOnOnLevelFinished);
     _currentLevel->Dispose();
     SceneObject& root = _currentLevel->sceneObject();
@@ -234,18 +243,19 @@ void LevelsManager::SaveData() {
 
 void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
     StatisticsManager& statistics = StatisticsManager::Instance();
-    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     if (isWin) {
         statistics.SetLastChoseWeapon("");
         Ref<RewardSO> progressSkin = WeaponSkinResourceHandler::Instance()->GetProgressSkin();
         if (!progressSkin) progressSkin = SwordSkinResourceHandler::Instance()->GetProgressSkin();
         Ref<ISkinReward> reward = progressSkin.As<ISkinReward>();
         SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->WinSound);
-        CallSeam(seams.ScreensManagerShowWinScreen, "ScreensManager.ShowScreen<WinScreen>", reward);
+        auto info = std::make_shared<WinScreenInfo>();
+        info->SetReward(reward);
+        ScreensManager::Instance()->ShowScreen<WinScreen>(info);
     } else {
         DelayManager::Instance()->ExecuteInTime(_delayShowingLoseScreen, [] {
             SoundManager::Instance()->PlaySfx(SoundSettings::Instance()->LoseSound);
-            CallSeam(LevelFlowSeams::Instance().ScreensManagerShowLoseScreen, "ScreensManager.ShowScreen<LoseScreen>");
+            ScreensManager::Instance()->ShowScreen<LoseScreen>();
         });
     }
 

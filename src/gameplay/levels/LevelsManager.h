@@ -30,6 +30,8 @@ public:
     static constexpr const char* LevelFinishEvent = "level_finish";
 
     Ref<LevelBase> CurrentLevel() const { return _currentLevel; }
+    // The current level, or none while there is no level flow (asking does not make one).
+    static Ref<LevelBase> ExistingCurrentLevel();
     Ref<LocationsSettings> CurrentLocationsSettings() const { return _currentLocationsSettings; }
     CurrentLevelAnalyticsInfo CurrentLevelAnalytics() const { return _currentLevelAnalytics; }
     // The catalogue entry of the current level; it lives in the catalogue.

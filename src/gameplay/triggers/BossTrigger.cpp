@@ -1,17 +1,17 @@
 #include "gameplay/triggers/BossTrigger.h"
 
 #include "framework/core/delays/DelayManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/characters/animation/EnemyAnimatorController.h"
-#include "gameplay/levels/SeamCall.h"
-#include "gameplay/triggers/ZoneSeams.h"
+#include "gameplay/screens/GameScreen.h"
 
 namespace game {
 
 void BossTrigger::PlayerCharacterTrigger(Player& character) {
     MiniGunTrigger::PlayerCharacterTrigger(character);
-    CallSeam(ZoneSeams::Instance().GameScreenSetActiveMinigun, "ZoneSeams::GameScreenSetActiveMinigun", false);
+    if (Ref<GameScreen> screen = ScreensManager::Instance()->GetScreen<GameScreen>()) screen->SetActiveMinigun(false);
     AppearBoss();
     if (auto holder = character.WeaponControllerBase()) holder->HideWeapon(std::nullopt, false, nullptr, nullptr);
     auto delays = DelayManager::Instance();

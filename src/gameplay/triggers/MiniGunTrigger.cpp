@@ -1,12 +1,12 @@
 #include "gameplay/triggers/MiniGunTrigger.h"
 
 #include "framework/core/delays/DelayManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/levels/LevelBase.h"
-#include "gameplay/levels/SeamCall.h"
 #include "gameplay/projectiles/BulletBase.h"
-#include "gameplay/triggers/ZoneSeams.h"
+#include "gameplay/screens/GameScreen.h"
 #include "gameplay/triggers/ZoneSupport.h"
 
 namespace game {
@@ -26,7 +26,7 @@ void MiniGunTrigger::PlayerCharacterTrigger(Player& character) {
     if (auto movement = character.PlayerMovement()) movement->SwitchMovement(false);
     character.ShouldCalculateTargetForward = false;
     CheckAlive();
-    CallSeam(ZoneSeams::Instance().GameScreenSetActiveMinigun, "ZoneSeams::GameScreenSetActiveMinigun", true);
+    if (Ref<GameScreen> screen = ScreensManager::Instance()->GetScreen<GameScreen>()) screen->SetActiveMinigun(true);
     _killCount = 0;
     if (!_rampageSound.empty())
         if (auto sound = SoundManager::Instance()) sound->PlaySfx(_rampageSound, PlaybackSettings(false, 1));

@@ -1,12 +1,16 @@
 #include "gameplay/triggers/ZoneSupport.h"
 
+#include <memory>
+
 #include "framework/core/states/GameStateManager.h"
 #include "framework/core/time/TimeManager.h"
+#include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelBase.h"
-#include "gameplay/levels/SeamCall.h"
-#include "gameplay/triggers/ZoneSeams.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
+#include "gameplay/screens/TutorialShowInfo.h"
 #include "gameplay/weapons/WeaponSettings.h"
 
 namespace game::ZoneSupport {
@@ -45,7 +49,7 @@ uint64_t ShowTutorial(const Component& zone, const Ref<CommonInputReader>& reade
             holder->SetIsBlockWeapon(true);
             holder->SetIsBlockWeapon(false);
         }
-    CallSeam(ZoneSeams::Instance().ShowTutorialScreen, "ZoneSeams::ShowTutorialScreen", type);
+    ScreensManager::Instance()->ShowScreen<TutorialScreenBase>(std::make_shared<TutorialShowInfo>(type));
     return token;
 }
 
@@ -60,7 +64,7 @@ bool EndTutorial(const Ref<CommonInputReader>& reader, uint64_t token) {
 }
 
 void CloseTutorial() {
-    CallSeam(ZoneSeams::Instance().ShowGameScreen, "ZoneSeams::ShowGameScreen");
+    ScreensManager::Instance()->ShowScreen<GameScreen>();
     TimeManager::Instance().SetDefaultImmediate();
 }
 

@@ -1,6 +1,6 @@
 #include "meta/rewards/CurrencyRewardUIElement.h"
 
-#include "meta/currencies/animations/CurrencyAnimationSeams.h"
+#include "gameplay/screens/CommonUniversalScreen.h"
 
 namespace game {
 
@@ -14,15 +14,22 @@ void CurrencyRewardUIElement::Collect(bool) {
     CurrencyAnimationSpawnInfo info;
     info.SpawnPosition = ImageTransform().position();
     Ref<CurrencyRewardUIElement> self(this);
-    CurrencyAnimationSeams::PlayCurrencyAnimation(
-        reward->RewardType(), info,
-        [self] {
-            if (self) self->RewardUIElementBase::Collect(false);
-        },
-        [reward] {
-            // Paid even when the element went during the flight.
-            if (reward) reward->Collect();
-        });
+    auto collected = [self] {
+        if (self) self->RewardUIElementBase::Collect(false);
+    };
+    // Paid even when the element went during the flight.
+    auto paid = [reward] {
+        if (reward) reward->Collect();
+    };
+    Ref<CommonUniversalScreen> hud = CommonUniversalScreen::Current();
+    if (!hud) {
+        Debug::LogWarning("CurrencyRewardUIElement on '" + sceneObject().name() +
+                          "': no HUD screen to fly the reward to; granted without a flight");
+        paid();
+        collected();
+        return;
+    }
+    hud->PlayCurrencyAnimation(reward->RewardType(), info, collected, paid);
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -8,7 +7,6 @@
 
 #include "framework/core/startup/GameManager.h"
 #include "framework/core/startup/StartupSeams.h"
-#include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
@@ -18,6 +16,10 @@
 #include "framework/sound/SoundFixture.h"
 #include "framework/ui/ScreensTestSupport.h"
 #include "gameplay/levels/LevelsFixture.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/LoseScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
+#include "gameplay/screens/WinScreen.h"
 #include "platform/content/ContentLoader.h"
 #include "platform/sdk/AdMediationSdk.h"
 #include "services/ads/AdvertisementManager.h"
@@ -43,6 +45,7 @@ protected:
         screens = std::make_unique<screenstest::ScreensWorld>();
         Build();  // the level flow starts its music on it
         screens->Template<LoadingScreen>();
+        AddLevelScreens();
         UiBlocker& blocker = screens->Template<UiBlocker>(false, false);
         AddLevelFlow();
         screens->Manager([&](ScreensManager& m) { m.uiBlockerTemplate = &blocker; });
@@ -69,6 +72,22 @@ protected:
                                                   "LevelsManager.template", "Managers/LevelsManager"));
     }
 
+    // The screens the start-up makes ahead of use and the game screen the first level shows.
+    void AddLevelScreens() {
+        screens->Template<WinScreen>();
+        screens->Template<LoseScreen>();
+        screens->Template<TutorialScreenBase>();
+        screens->Template<GameScreen>();
+    }
+
+    // The names of the screens made so far, in the order they were made.
+    Calls madeScreens() const {
+        Calls names;
+        for (const Ref<ScreenBase>& screen : screens->manager->ExistedScreens())
+            if (screen) names.push_back(screen->ScreenName());
+        return names;
+    }
+
     Ref<LevelBase> currentLevel() {
         return LevelsManager::HasInstance() ? LevelsManager::Instance()->CurrentLevel() : nullptr;
     }
@@ -83,30 +102,12 @@ protected:
         return manager;
     }
 
-    // Every seam records its name; the ones that call back keep the callback for the test to fire.
-    void RecordAllSeams() {
-        StartupSeams& s = StartupSeams::Instance();
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        // The first call of the creation's callback: the level exists, made over the loading level and popup.
-        s.ScreensManagerGetWinScreen = [this] {
-            const bool overLoading =
-                SceneObject::Find("LoadingLevel(Clone)") && loadingScreen() && loadingScreen()->IsActive();
-            calls.push_back(!currentLevel() ? "GetScreen<WinScreen> before the level"
-                            : overLoading   ? "ScreensManager.GetScreen<WinScreen>"
-                                            : "level made without the loading popup");
-        };
-        s.ScreensManagerGetLoseScreen = record("ScreensManager.GetScreen<LoseScreen>");
-        s.ScreensManagerGetTutorialScreen = record("ScreensManager.GetScreen<TutorialScreenBase>");
-    }
-
     std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<SceneObject> loadingTemplate;
     Calls calls;
 };
 
 TEST_F(StartupTest, StartUpRunsInOrder) {
-    RecordAllSeams();
-    GameStateSeams::showGameScreen = [this] { calls.push_back("GameScreen"); };
     TimeManager::Instance().SetTimeScale(0.5f);
     TimeManager::Instance().OnDefaultTimeScaleSet.Add([this] {
         calls.push_back(Engine().settings().multiTouchEnabled ? "SetDefaultImmediate before multi-touch off"
@@ -131,10 +132,14 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
     ASSERT_TRUE(LevelsManager::HasInstance());
     EXPECT_FALSE(currentLevel());
     EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(madeScreens(), (Calls{"UiBlocker", "LoadingScreen"}));
     Step();
-    EXPECT_EQ(calls, (Calls{"ScreensManager.GetScreen<WinScreen>", "ScreensManager.GetScreen<LoseScreen>",
-                            "ScreensManager.GetScreen<TutorialScreenBase>", "GameScreen"}))
-        << "the screens are made from the creation's callback, before the level starts";
+    EXPECT_EQ(madeScreens(), (Calls{"UiBlocker", "LoadingScreen", "WinScreen", "LoseScreen", "TutorialScreenBase",
+                                    "GameScreen"}))
+        << "the screens are made from the creation's callback, before the level shows its game screen";
+    EXPECT_TRUE(screens->manager->GetCurrentScreen<GameScreen>());
+    EXPECT_FALSE(screens->manager->GetScreen<WinScreen>()->IsActive()) << "made hidden";
+    EXPECT_TRUE(loadingScreen()->IsActive()) << "over the loading popup";
     ASSERT_TRUE(currentLevel());
     EXPECT_EQ(currentLevel()->CurrentLevelInfo()->Name, "Level_1");
     calls.clear();
@@ -158,7 +163,6 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
 // With the SDK stand-in the network is ready a frame after the start-up; its handler finds the analytics manager
 // that the level flow has made by then, and every kind is loaded.
 TEST_F(StartupTest, TheAdNetworkIsReadyAFrameLaterAndLoadsEveryKind) {
-    RecordAllSeams();
     Ref<ApplovinSettings> settings = DataAsset::Create<ApplovinSettings>();
     settings->InterstitialAdUnitId = "inter";
     settings->RewardedAdUnitId = "rewarded";
@@ -172,7 +176,6 @@ TEST_F(StartupTest, TheAdNetworkIsReadyAFrameLaterAndLoadsEveryKind) {
 
     CreateManager();
     Step();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "analytics made before the ads SDK is ready"), 0);
     EXPECT_EQ(initialized, 0);
     EXPECT_TRUE(engine::AdMediationSdk::calls().size() == 2 && !engine::AdMediationSdk::IsInitialized())
         << "the key set and the SDK asked to start, nothing more yet";
@@ -194,7 +197,6 @@ TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {
 }
 
 TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
-    RecordAllSeams();
     CreateManager()->_loadingLevelTemplate = nullptr;
     Step();
     EXPECT_EQ(log.Count(engine::LogType::Warning, "no loading level template"), 1u);
@@ -209,12 +211,13 @@ TEST_F(StartupTest, WithoutALoadingPopupTheLevelIsStillMade) {
     engine::Reset();
     screens = std::make_unique<screenstest::ScreensWorld>();
     AddLevelFlow();
+    AddLevelScreens();
     screens->Manager();
-    RecordAllSeams();
     CreateManager();
     Step(2);
     EXPECT_EQ(log.Count(engine::LogType::Error, "Can't find screen LoadingScreen"), 1u);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "level made without the loading popup"), 1);
+    EXPECT_TRUE(currentLevel());
+    EXPECT_TRUE(screens->manager->GetCurrentScreen<GameScreen>());
 }
 
 TEST_F(StartupTest, PauseStopsTimeAndResumeAlwaysGivesScaleOne) {
@@ -246,9 +249,9 @@ TEST_F(StartupTest, GameManagerProperties) {
 }
 
 TEST_F(StartupTest, SeamsAreClearedByAReset) {
-    StartupSeams::Instance().ScreensManagerGetWinScreen = [] {};
+    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [] { return Ref<Transform>(); };
     engine::Reset();
-    EXPECT_FALSE(StartupSeams::Instance().ScreensManagerGetWinScreen);
+    EXPECT_FALSE(StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot);
 }
 
 }  // namespace

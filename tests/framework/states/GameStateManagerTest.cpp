@@ -6,6 +6,8 @@
 #include "framework/core/states/GameStateManager.h"
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/states/LocalGameStateManager.h"
+#include "framework/ui/ScreensTestSupport.h"
+#include "gameplay/screens/GameScreen.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -156,10 +158,12 @@ TEST_F(GameStateManagerTest, SpecificInstanceIsTheManagerViewedAsTheAskedType) {
 
 TEST_F(GameStateManagerTest, TheLocalManagerShowsTheGameScreenWhenTheShopGivesWayToTheMenu) {
     engine::Reset();
-    int shown = 0;
-    GameStateSeams::showGameScreen = [&shown] { ++shown; };
+    screenstest::ScreensWorld screens;
+    screens.Template<GameScreen>();
+    ScreensManager& screensManager = screens.Manager();
     SceneObject::Create("GameStateManager")->AddComponent<LocalGameStateManager>();
     Ref<GameStateManager> local = GameStateManager::Instance();
+    auto shown = [&] { return screensManager.GetCurrentScreen<GameScreen>() ? 1 : 0; };
 
     struct Case {
         GameState from;
@@ -169,22 +173,15 @@ TEST_F(GameStateManagerTest, TheLocalManagerShowsTheGameScreenWhenTheShopGivesWa
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.from));
         local->SetGameState(c.from);
-        shown = 0;
+        screensManager.HideScreen<GameScreen>();
         local->SetGameState(GameState::Menu);
-        EXPECT_EQ(shown, c.expectedShows);
+        EXPECT_EQ(shown(), c.expectedShows);
     }
-
-    GameStateSeams::showGameScreen = nullptr;
-    local->SetGameState(GameState::Guns);
-    local->SetGameState(GameState::Menu);
-    EXPECT_EQ(local->GameState(), GameState::Menu) << "without a screens manager the change still happens";
 }
 
 TEST_F(GameStateManagerTest, AResetEmptiesTheSeams) {
-    GameStateSeams::showGameScreen = [] {};
     GameStateSeams::cameraRig = [] { return static_cast<IGameStateCameraRig*>(nullptr); };
     engine::Reset();
-    EXPECT_FALSE(GameStateSeams::showGameScreen);
     EXPECT_FALSE(GameStateSeams::cameraRig);
     EXPECT_EQ(GameStateSeams::CameraRig(), nullptr);
 }

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "framework/core/startup/LocalGameContainer.h"
+#include "framework/core/states/GameStateSeams.h"
 #include "framework/core/states/GameStateManager.h"
 #include "framework/ui/switchables/SwitchableByInputUiElement.h"
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
+#include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsFixture.h"
+#include "gameplay/screens/GameScreen.h"
 #include "gameplay/weapons/ProbeWeapon.h"
 #include "meta/skins/SwordSkinReward.h"
 #include "meta/skins/WeaponSkinReward.h"
@@ -96,16 +99,17 @@ TEST_F(LevelFlowTest, AWinShowsItsScreenAtOnceAndMovesOnBehindABlock) {
     Statistics().SetLastChoseWeapon("gun");
     SwordSkinResourceHandler::Instance()->_availableProgressSkins = {Skin<SwordSkinReward>("SwordSkin")};
     level->LevelFinished(true);
-    EXPECT_EQ(calls, Calls{"WinScreen(SwordSkin)"}) << "the sword store's skin when the weapon store has none";
+    EXPECT_EQ(calls, (Calls{"WinScreen(SwordSkin)", "HideGameScreen"}))
+        << "the sword store's skin when the weapon store has none";
     EXPECT_EQ(Statistics().LastChoseWeapon(), "") << "a win clears the chosen weapon";
     EXPECT_EQ(State(), GameState::Finish);
 
     calls.clear();
     WinScreenNext();
-    // The second block and the second unblock change nothing; no screen is current, so the hide ends at once.
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(win_screen)", "HideGameScreen", "next level", "UnBlockUi",
-                            "GameScreen"}));
+    // The flow's second block and second unblock change nothing more.
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(win_screen)", "UnBlockUi", "HideWinScreen", "GameScreen"}));
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
+    EXPECT_TRUE(ScreensManager::Instance()->GetCurrentScreen<GameScreen>());
 }
 
 // The flow relies on its block over the next level's load; an interstitial that is not ready must not end it, or a
@@ -121,7 +125,7 @@ TEST_F(LevelFlowTest, AnInterstitialThatIsNotReadyLeavesTheFlowsBlockOverTheLoad
     EXPECT_TRUE(ScreensManager::Instance()->IsUiBlocked()) << "the template is still loading";
     EXPECT_EQ(calls, Calls{"BlockUi"});
     Step();
-    EXPECT_EQ(calls, (Calls{"BlockUi", "HideGameScreen", "next level", "UnBlockUi", "GameScreen"}));
+    EXPECT_EQ(calls, (Calls{"BlockUi", "next level", "UnBlockUi", "HideWinScreen", "GameScreen"}));
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_2(Clone)");
     size_t notAvailable = 0;
     for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events)
@@ -138,7 +142,7 @@ TEST_F(LevelFlowTest, ALossShowsItsScreenAfterTheDelayAndReplaysTheLevelWithOneM
     Step(59);
     EXPECT_EQ(calls, Calls{}) << "1 s of game time has not passed";
     Step(2);
-    EXPECT_EQ(calls, Calls{"LoseScreen"});
+    EXPECT_EQ(calls, (Calls{"LoseScreen", "HideGameScreen"}));
 
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     EXPECT_EQ(Name(Manager()->CurrentLevel()), "Tutorial_1(Clone)") << "the old level until the template arrives";
@@ -250,8 +254,9 @@ TEST_F(LevelFlowTest, AMysteryLevelAsksForTheWeaponOnlyWhileNoneIsSaved) {
     calls.clear();
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     Step();
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen",
-                            "chosen_gun.Dispose", "UnBlockUi", "gun.Initialize", "GameScreen"}))
+    // Hiding the game screen ends the block; the creation's callback blocks again.
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi", "chosen_gun.Dispose",
+                            "BlockUi", "UnBlockUi", "gun.Initialize", "GameScreen"}))
         << "the saved weapon is equipped, no popup";
 }
 
@@ -333,6 +338,7 @@ TEST_F(LevelFlowTest, SwitchingUiElementsFollowTheCurrentLevelsReader) {
     Ref<CommonInputReader> reader =
         SceneObject::Create("InputReader", &level->transform())->AddComponent<CommonInputReader>();
     EXPECT_EQ(UiSeams::InputReader(*element).Get(), static_cast<IInputReader*>(reader.Get()));
+    level->LevelFinished(true);
     WinScreenNext();
     EXPECT_FALSE(UiSeams::InputReader(*element)) << "the next level has no reader";
 }

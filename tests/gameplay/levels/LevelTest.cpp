@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ TEST_F(LevelTest, AWinFillsTheProgressBeforeTheFinishIsRaisedAndASecondResultIsI
     ASSERT_EQ(events.size(), 2u) << "one start, one finish";
     EXPECT_EQ(Parameter(events[1], "result"), "win");
     EXPECT_EQ(Parameter(events[1], "progress"), "100");
-    EXPECT_EQ(calls.back(), "WinScreen(no reward)") << "no second result screen";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "WinScreen(no reward)"), 1) << "one result screen";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoseScreen"), 0);
 }
 
 TEST_F(LevelTest, TargetMarkersFollowTheHeldWeaponsTutorialType) {

@@ -7,13 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/states/GameStateSeams.h"
+#include "framework/core/startup/GameManager.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/RecordingBlocker.h"
 #include "framework/ui/screens/ScreensManager.h"
-#include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "gameplay/screens/LoseScreen.h"
+#include "gameplay/screens/WinScreen.h"
+#include "meta/progress/IUiProgressSkinInfo.h"
 #include "meta/skins/ISkinReward.h"
 #include "platform/content/FileResources.h"
 #include "platform/sdk/AnalyticsReporter.h"
@@ -41,9 +43,30 @@ public:
     }
 };
 
-// A content folder of its own (guids, level templates, a catalogue and the LevelsManager template), a save
-// directory of its own, the analytics SDK stand-in as the event sink, a screens manager whose UI blocker records its
-// shows and hides, and the seams of the screens not built yet recording their calls.
+// Records the showing and the hiding of the screen it sits on, by the screen's name; a showing with a progress skin
+// names the skin ("WinScreen(SwordSkin)", "WinScreen(no reward)"). A screen's components hear its hide after the
+// hide has ended, so after the show of a screen that waited for it.
+class ScreenRecorder : public Behaviour, public IScreenComponent {
+    ENGINE_TYPE(ScreenRecorder, Behaviour)
+
+public:
+    void Create() override {}
+    void Initialize(const ScreenBaseShowInfoPtr& info) override { info_ = info; }
+    void Show() override {
+        std::string entry = sceneObject().name();
+        if (auto* skin = dynamic_cast<IUiProgressSkinInfo*>(info_.get()))
+            entry += skin->Reward() ? "(" + skin->Reward()->Id() + ")" : "(no reward)";
+        test::Calls().push_back(entry);
+    }
+    void Hide() override { test::Calls().push_back("Hide" + sceneObject().name()); }
+
+private:
+    ScreenBaseShowInfoPtr info_;
+};
+
+// A content folder of its own (guids, level templates, a catalogue, the LevelsManager template and the game, win and
+// lose screens, each with a ScreenRecorder), a save directory of its own, the analytics SDK stand-in as the event
+// sink, and a screens manager whose UI blocker records its shows and hides.
 // The parts every character of a level template needs, for the character object at `path`: its fields
 // (inserted into the character's own) and the components beside it.
 struct CharacterParts {
@@ -102,6 +125,7 @@ protected:
         std::filesystem::copy(game / "Sounds", resources / "Sounds", std::filesystem::copy_options::recursive);
         std::filesystem::copy(game / "Managers/SoundManager.template", resources / "Managers/SoundManager.template");
         std::filesystem::copy(game / "SoundSettings.asset", resources / "SoundSettings.asset");
+        WriteScreens();
         RecordScreens();
     }
 
@@ -131,7 +155,7 @@ protected:
         const std::string normalText = locations(normals);
         WriteResource("Levels/Catalogue.asset", R"({"type": "LocationsSettings", "fields": {
             "_tutorialLocationInfos": )" + tutorialText + R"(, "_locationInfos": )" + normalText + "}}");
-        Write(content_.path() / "guids", guids + extraGuids_);
+        Write(content_.path() / "guids", guids + ScreenGuids() + extraGuids_);
     }
 
     // The usual catalogue: a tutorial location of 2 levels, then two normal ones of 3.
@@ -169,6 +193,51 @@ protected:
                R"(]},
             {"name": "Spawn"}
           ]})";
+    }
+
+    // The screens the flow shows, as small as the flow needs them; the win pays 10 a kill. No rating is asked for.
+    void WriteScreens() {
+        const std::string canvas = R"({"type": "Canvas"}, {"type": "ScreenRecorder"})";
+        const std::string button = R"({"name": "Next", "components": [{"type": "Image"},
+            {"type": "Button", "fields": {"targetGraphic": "Next:Image"}}]})";
+        WriteResource("Screens/GameScreen.template", R"({"components": [)" + canvas +
+                                                         R"(, {"type": "GameScreen", "fields": {"screenCanvas": ":Canvas"}}]})");
+        WriteResource("Screens/WinScreen.template", R"({"components": [)" + canvas + R"(, {"type": "WinScreen",
+            "fields": {"screenCanvas": ":Canvas", "_nextButton": "Next:Button", "_killEnemiesCountText": "Count:Text",
+            "_killEnemiesCurrencyText": "Reward:Text"}}], "children": [)" + button +
+                                                        R"(, {"name": "Count", "components": [{"type": "Text"}]},
+            {"name": "Reward", "components": [{"type": "Text"}]}]})");
+        WriteResource("Screens/LoseScreen.template", R"({"components": [)" + canvas + R"(, {"type": "LoseScreen",
+            "fields": {"screenCanvas": ":Canvas", "_nextButton": "Next:Button"}}], "children": [)" + button + "]}");
+        WriteResource("Settings/GameSettings.asset",
+                      R"({"type": "GameSettings", "fields": {"MainCurrencyPerKilledCharacter": 10}})");
+        WriteResource("Managers/RateManager.template", R"({"components": [{"type": "RateManager", "fields": {
+            "_minutesIngameBeforeFirstShow": 100000}}]})");
+    }
+    static std::string ScreenGuids() {
+        std::string guids;
+        for (const char* screen : ScreenNames) guids += ScreenGuid(screen) + "Assets/Resources/Screens/" + screen + ".template\n";
+        return guids;
+    }
+    static std::string ScreenGuid(std::string_view screen) {
+        for (size_t i = 0; i < std::size(ScreenNames); ++i)
+            if (screen == ScreenNames[i]) return Guid(1000 + static_cast<int>(i));
+        return "";
+    }
+    static constexpr const char* ScreenNames[] = {"GameScreen", "WinScreen", "LoseScreen"};
+
+    template <class T>
+    Ref<T> Screen() {
+        return ScreensManager::Instance()->GetScreen<T>();
+    }
+    // A press of the shown result screen's next button, then the frames of its delay (1 s of game time) and of the
+    // next level's load.
+    template <class T>
+    void PressNext() {
+        Ref<T> screen = Screen<T>();
+        ASSERT_TRUE(screen && screen->IsActive()) << T::StaticType().name << " is not shown";
+        screen->_nextButton->onClick().Invoke();
+        Step(62);
     }
 
     void WriteResource(const std::string& path, std::string_view text) {
@@ -226,45 +295,29 @@ protected:
 
     void Drag() { EventsManager::Instance().Send(EventKeys::GameDraggingStart); }
 
-    // What the win screen does before it moves on: one more win, the next level of the location.
-    void WinScreenNext() {
-        WinScreenNextRequest();
-        Step();
-    }
-    // The request alone: the next level's template is then on its way.
+    // The win screen's next button, after a win.
+    void WinScreenNext() { PressNext<WinScreen>(); }
+    // What the win screen's finish asks of the flow, at once: the next level's template is then on its way.
     void WinScreenNextRequest() {
-        StatisticsManager& statistics = StatisticsManager::Instance();
-        statistics.SetCompletedLevelsCount(statistics.CompletedLevelsCount() + 1);
-        statistics.SetCurrentLocationLevelIndex(statistics.CurrentLocationLevelIndex() + 1);
         Manager()->FinishLevelCompletely("win_screen", [this] { calls.push_back("next level"); });
     }
 
     void RecordScreens() {
-        RecordingScreensManager();
+        Ref<ScreensManager> screens = RecordingScreensManager();
         if (recordInterstitials)
             SceneObject::Create("AdvertisementManager")->AddComponent<RecordingAdvertisementManager>();
         calls.clear();
-
-        LevelFlowSeams& s = LevelFlowSeams::Instance();
-        auto record = [this](const char* name) { return [this, name] { calls.push_back(name); }; };
-        s.ScreensManagerShowWinScreen = [this](const Ref<ISkinReward>& reward) {
-            calls.push_back(reward ? "WinScreen(" + reward->Id() + ")" : "WinScreen(no reward)");
-        };
-        s.ScreensManagerShowLoseScreen = record("LoseScreen");
-        s.ScreensManagerIsGameScreenCurrent = [this] { return gameScreenShown; };
-        s.ScreensManagerHideGameScreen = [this] {
-            calls.push_back("HideGameScreen");
-            gameScreenShown = false;
-        };
-        GameStateSeams::showGameScreen = [this] {
-            calls.push_back("GameScreen");
-            gameScreenShown = true;
-        };
+        for (const char* screen : ScreenNames) screens->screensAssets.emplace_back(ScreenGuid(screen));
+        // The start-up's manager, asleep: the win screen reads its settings, and its start-up must not run.
+        Ref<SceneObject> gameManager = SceneObject::Create("GameManager");
+        gameManager->SetActive(false);
+        GameManager* settingsHolder = gameManager->AddComponent<GameManager>();
+        settingsHolder->_gameSettings = Resources::Load<GameSettings>("Settings/GameSettings");
+        GameManager::Adopt(*settingsHolder);
     }
 
     // The blocker's records and the seams' share one list.
     std::vector<std::string>& calls = test::Calls();
-    bool gameScreenShown = false;
     // Off: the flow meets the real ads manager (no settings in this content, so the network that is never ready).
     bool recordInterstitials = true;
     std::string extraGuids_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "gameplay/triggers/FinishTrigger.h"
 #include "gameplay/triggers/MiniGunTrigger.h"
 #include "gameplay/triggers/SelectionWeaponTrigger.h"
-#include "gameplay/triggers/ZoneSeams.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace game {
@@ -38,10 +41,8 @@ protected:
         CharacterContentTest::SetUp();
         Ground();
         results.clear();
-        minigun.clear();
         level = SceneObject::Create("Level")->AddComponent<LevelBase>();
         level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
-        ZoneSeams::Instance().GameScreenSetActiveMinigun = [this](bool on) { minigun.push_back(on); };
         player = Spawn<Player>("Player", {0, 0, -6});
         player->Initialize();
     }
@@ -73,10 +74,20 @@ protected:
         zone.PlayerCharacterTrigger(*player);
     }
 
+    // The game screen's rampage mode: "rampage" (progress and HUD away), "shown" (both back) or "untouched".
+    static std::string GameScreenMode() {
+        Ref<GameScreen> screen = ScreensManager::Instance()->GetScreen<GameScreen>();
+        Ref<ScreenBase> hud = ScreensManager::Instance()->GetUniversalScreen<ScreenBase>();
+        if (!screen || !screen->LevelProgressUiComponent() || !hud) return "no screens";
+        const bool progress = screen->LevelProgressUiComponent()->_root->sceneObject().activeSelf();
+        if (!progress && !hud->IsActive()) return "rampage";
+        if (progress && hud->IsActive()) return "shown";
+        return "untouched";
+    }
+
     Ref<LevelBase> level;
     Ref<Player> player;
     std::vector<bool> results;
-    std::vector<bool> minigun;
 };
 
 TEST_F(ZonesTest, AnAttackZoneWhoseEnemiesAreDeadReleasesThePlayerDuringTheEntry) {
@@ -140,7 +151,7 @@ TEST_F(ZonesTest, TheRampageEndsInAWinOnlyWhileThePlayerLives) {
         zone._weapon = "Minigun";
         Step();
         Enter(zone);
-        EXPECT_EQ(minigun, (std::vector<bool>{true}));
+        EXPECT_EQ(GameScreenMode(), "rampage");
         Kill(enemy);
         if (row.playerDies) Kill(player);
         Step(40);
@@ -156,7 +167,7 @@ TEST_F(ZonesTest, TheBossZoneTurnsTheViewAtItsDelaysAndFreesItAgain) {
     zone._weapon = "Minigun";
     Step();
     Enter(zone);
-    EXPECT_EQ(minigun, (std::vector<bool>{true, false}));
+    EXPECT_EQ(GameScreenMode(), "shown") << "the rampage mode on, then off again at once";
     clock().SetFrameDelta(0.1);
     Step(14);  // 1.4 s
     EXPECT_TRUE(player->IsRotateCamera);
@@ -200,8 +211,6 @@ TEST_F(ZonesTest, TheContentsZonesLoadWithTheirVolumes) {
 // The pick-up's tutorial comes after its delay, and not at all once the level has finished in between.
 TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     ExpectErrors();  // the pick-up names a weapon the test's catalogue lacks
-    std::vector<TutorialType> shown;
-    ZoneSeams::Instance().ShowTutorialScreen = [&](TutorialType type) { shown.push_back(type); };
     auto& pickUp = Zone<SelectionWeaponTrigger>({});
     pickUp._weapon = "PumpShotgun";
     pickUp._isTutor = true;
@@ -211,7 +220,7 @@ TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     Enter(pickUp);
     GameStateManager::Instance()->SetGameState(GameState::Finish);
     Step(30);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>());
     EXPECT_FALSE(log.Contains("_inputReader")) << "the tutorial was not even tried";
 }
 

@@ -11,7 +11,7 @@
 #include "framework/sound/SoundManager.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "meta/MetaFixture.h"
-#include "meta/currencies/animations/CurrencyAnimationSeams.h"
+#include "gameplay/screens/CommonUniversalScreen.h"
 #include "meta/currencies/animations/CurrencyCustomFlyAnimationController.h"
 #include "meta/currencies/animations/CurrencyParticleAnimationController.h"
 #include "meta/currencies/animations/KeysRow.h"
@@ -375,10 +375,10 @@ TEST(ParticleHomingTest, AStepTurnsEachVelocityTowardTheTarget) {
 }
 
 TEST_F(CurrencyAnimationsTest, AKeysRowShowsTheCountAndBouncesTheNewestKey) {
-    Calls bounces;
-    CurrencyAnimationSeams::CommonUniversalScreenBounceCurrency = [&](const std::string& key, Ref<Transform> point) {
-        bounces.push_back(key + " " + (point ? point->sceneObject().name() : "none"));
-    };
+    // The game's HUD: its "Key" entry bounces what the row hands it.
+    Ref<CommonUniversalScreen> hud = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    ASSERT_TRUE(hud);
+    Ref<CurrencyAnimationControllerBase> keys = hud->FindInfo("Key")->CurrencyAnimationController;
     Ref<SceneObject> root = SceneObject::Create("Keys");
     KeysRow* row = root->AddComponent<KeysRow>();
     Ref<SceneObject> icon = SceneObject::CreateTemplate("Key");
@@ -390,9 +390,12 @@ TEST_F(CurrencyAnimationsTest, AKeysRowShowsTheCountAndBouncesTheNewestKey) {
         row->CreatedElements()[i]->sceneObject().SetName("Key" + std::to_string(i));
 
     row->SetKeysCount(3, false);
-    EXPECT_TRUE(bounces.empty());
+    EXPECT_FALSE(keys->IsBouncing());
     row->SetKeysCount(3, true);
-    EXPECT_EQ(bounces, (Calls{"Key Key2"}));
+    EXPECT_TRUE(keys->IsBouncing());
+    Step(3);
+    EXPECT_GT(row->CreatedElements()[2]->transform().localScale().x, 1.0f) << "the newest key grows";
+    EXPECT_EQ(row->CreatedElements()[1]->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

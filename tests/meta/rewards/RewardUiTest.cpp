@@ -12,7 +12,7 @@
 #include "meta/MetaFixture.h"
 #include "meta/currencies/MainCurrencyRewardSO.h"
 #include "meta/currencies/MainMoneyHandler.h"
-#include "meta/currencies/animations/CurrencyAnimationSeams.h"
+#include "gameplay/screens/CommonUniversalScreen.h"
 #include "meta/currencies/animations/CurrencyCustomFlyAnimationController.h"
 #include "meta/deeplinks/DeepLinkHandler.h"
 #include "meta/deeplinks/ResourceDeepLinkImplementation.h"
@@ -283,23 +283,16 @@ TEST_F(RewardUiTest, ACurrencyElementAddsAtTheFirstCoinAndIsCollectedAfterTheLas
     EXPECT_EQ(element->_rewardText->text(), "100");
     element->Collect(false);
     EXPECT_EQ(calls, (Calls{"collected at 100"}));
+    EXPECT_TRUE(log.Contains("no HUD screen to fly the reward to"));
 
-    // The HUD's "Main" controller.
-    Ref<CurrencyCustomFlyAnimationController> hud(Instantiate(*Resources::LoadTemplate(
-        "UI/Currency/MainCurrencyAnimation"))->GetComponent<CurrencyCustomFlyAnimationController>());
-    auto settings =
-        Resources::Load<CurrencyCustomFlyAnimationSettings>("Currencies/Animations/MainFlyAnimationSettings");
-    Calls types;
-    CurrencyAnimationSeams::CommonUniversalScreenPlayCurrencyAnimation =
-        [&](const std::string& type, const CurrencyAnimationSpawnInfo& info,
-            CurrencyAnimationSeams::Callback animation, CurrencyAnimationSeams::Callback first) {
-            types.push_back(type);
-            hud->Play(info, Ref<CurrencyAnimationSettingsBase>(settings.Get()), animation, first);
-        };
+    // The game's HUD, shown: its "Main" entry flies the coins to the money counter.
+    Ref<CommonUniversalScreen> hud = ScreensManager::Instance()->GetUniversalScreen<CommonUniversalScreen>();
+    ASSERT_TRUE(hud);
+    hud->Show();
     calls.clear();
     element->Initialize(Ref<RewardSO>(money.Get()));
     element->Collect(false);
-    EXPECT_EQ(types, (Calls{"Main"})) << "the HUD entry of main money";
+    EXPECT_TRUE(calls.empty()) << "the coins are on their way to the HUD's money counter";
     EXPECT_EQ(Balance(), 100) << "nothing before the first coin lands";
     int firstHit = -1;
     for (int frame = 0; frame < 120 && calls.empty(); ++frame) {
@@ -308,6 +301,8 @@ TEST_F(RewardUiTest, ACurrencyElementAddsAtTheFirstCoinAndIsCollectedAfterTheLas
     }
     EXPECT_GE(firstHit, 0) << "added although the flag was false";
     EXPECT_EQ(calls, (Calls{"collected at 200"})) << "after the last coin, with no second collect";
+    Step(40);
+    EXPECT_EQ(hud->FindInfo("Main")->CurrencyText->text(), "200") << "the counter followed the balance";
 }
 
 TEST_F(RewardUiTest, ADeepLinkGrantsItsRewardOncePerInstallation) {

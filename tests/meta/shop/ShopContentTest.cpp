@@ -10,6 +10,11 @@
 #include "framework/ui/ScreenTaps.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/characters/Player.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/CommonUniversalScreen.h"
+#include "gameplay/weapons/PlayerWeaponController.h"
 #include "meta/MetaFixture.h"
 #include "meta/currencies/MainMoneyHandler.h"
 #include "meta/shop/SkinShopSections.h"
@@ -520,6 +525,45 @@ TEST_F(ShopContentTest, BadSectionsAndPricesAreReportedOrReadAsZero) {
     Tap(shotgun->_actionButton->sceneObject());
     EXPECT_EQ(Balance(), 10);
     EXPECT_EQ(UsedGun(), "pump_shotgun");
+}
+
+
+TEST_F(ShopContentTest, TheGameScreensEntryOpensTheShopWhereTheShotgunIsBoughtForTheNextLevel) {
+    SetBalance(300);
+    Ref<GameScreen> game = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
+    ASSERT_TRUE(game && game->IsActive());
+    Tap(testing::ScreenChild(*game, "WeaponShopEntrySlot/WeaponShopEntry"));
+    ASSERT_TRUE(Screen()->IsActive());
+    EXPECT_FALSE(game->IsActive());
+    EXPECT_EQ(Screen()->CurrentSectionIndex(), 0);
+    EXPECT_EQ(ShownModel(), "Handgun(Clone)");
+    Ref<CommonUniversalScreen> hud = CommonUniversalScreen::Current();
+    ASSERT_TRUE(hud && hud->IsActive()) << "the HUD stays over the shop";
+    const engine::Text& count = *testing::ScreenChild(*hud, "MainPanel/Count").GetComponent<engine::Text>();
+    EXPECT_EQ(count.text(), "300");
+
+    Tap(Button<WeaponSkinShopSection>(0, "pump_shotgun")->_actionButton->sceneObject());
+    EXPECT_EQ(Balance(), 0);
+    EXPECT_EQ(UsedGun(), "pump_shotgun");
+    EXPECT_EQ(ShownModel(), "PumpShotgun(Clone)");
+    StepSeconds(2);
+    EXPECT_EQ(count.text(), "0") << "the HUD counts down";
+
+    TapChild("Close");
+    Step();
+    EXPECT_TRUE(game->IsActive());
+    EXPECT_FALSE(Screen()->IsActive());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+
+    bool created = false;
+    LevelsManager::Instance()->CreateLevel([&] { created = true; });
+    Step(30);
+    ASSERT_TRUE(created);
+    Ref<Player> player = LevelsManager::Instance()->CurrentLevel()->Player();
+    ASSERT_TRUE(player);
+    const auto& held = player->PlayerWeaponController()->CurrentWeaponInfo();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->WeaponTemplate, Resources::LoadTemplate("Weapons/PumpShotgun"));
 }
 
 }  // namespace

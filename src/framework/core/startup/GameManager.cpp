@@ -8,6 +8,9 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/characters/CharacterColorSettings.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "gameplay/screens/LoseScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
+#include "gameplay/screens/WinScreen.h"
 #include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
@@ -16,19 +19,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
-
-namespace {
-
-// The result screens come with the level flow; until then their early creation is skipped, and said so.
-void CallOrLog(const std::function<void()>& seam, const char* screen) {
-    if (seam) {
-        seam();
-    } else {
-        Debug::Log(std::string("No ") + screen + " to make ahead of use yet");
-    }
-}
-
-}  // namespace
 
 void GameManager::Start() {
     Super::Start();
@@ -86,10 +76,10 @@ void GameManager::OnFirstLevelCreated() {
     Destroy(_loadingLevel);
 
     // Made now, hidden, so the first win, loss or tutorial does not load its screen synchronously.
-    const StartupSeams& seams = StartupSeams::Instance();
-    CallOrLog(seams.ScreensManagerGetWinScreen, "WinScreen");
-    CallOrLog(seams.ScreensManagerGetLoseScreen, "LoseScreen");
-    CallOrLog(seams.ScreensManagerGetTutorialScreen, "TutorialScreenBase");
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    screens->GetScreen<WinScreen>();
+    screens->GetScreen<LoseScreen>();
+    screens->GetScreen<TutorialScreenBase>();
 }
 
 void GameManager::HideLoading(const Ref<LoadingScreen>& loadingScreen) {

@@ -5,13 +5,11 @@
 namespace game {
 
 std::function<IGameStateCameraRig*()> GameStateSeams::cameraRig;
-std::function<void()> GameStateSeams::showGameScreen;
 
 namespace {
 // Whoever filled the seams belongs to the engine that a reset throws away.
 const bool registered = (engine::ResetHooks::Add([] {
                              GameStateSeams::cameraRig = nullptr;
-                             GameStateSeams::showGameScreen = nullptr;
                          }),
                          true);
 }  // namespace
@@ -19,10 +17,6 @@ const bool registered = (engine::ResetHooks::Add([] {
 IGameStateCameraRig* GameStateSeams::CameraRig() {
     (void)registered;
     return cameraRig ? cameraRig() : nullptr;
-}
-
-void GameStateSeams::ShowGameScreen() {
-    if (showGameScreen) showGameScreen();
 }
 
 }  // namespace game

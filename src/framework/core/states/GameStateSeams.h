@@ -11,12 +11,9 @@ namespace game {
 struct GameStateSeams {
     // The container's camera rig (its CameraController); empty, or returning null, when there is no rig.
     static std::function<IGameStateCameraRig*()> cameraRig;
-    // Shows the game screen through the screens manager; empty shows nothing.
-    static std::function<void()> showGameScreen;
 
     // The rig of this moment, or null.
     static IGameStateCameraRig* CameraRig();
-    static void ShowGameScreen();
 };
 
 }  // namespace game

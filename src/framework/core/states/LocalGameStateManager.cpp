@@ -1,6 +1,7 @@
 #include "framework/core/states/LocalGameStateManager.h"
 
-#include "framework/core/states/GameStateSeams.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/screens/GameScreen.h"
 
 namespace game {
 
@@ -8,7 +9,7 @@ void LocalGameStateManager::Initialize() {
     GameStateManager::Initialize();
     // Leaving the weapon shop for the menu brings the game screen back.
     RegisterState(game::GameState::Menu, std::vector<game::GameState>{game::GameState::Guns},
-                  [] { GameStateSeams::ShowGameScreen(); });
+                  [] { ScreensManager::Instance()->ShowScreen<GameScreen>(); });
 }
 
 }  // namespace game

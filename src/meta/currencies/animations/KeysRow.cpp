@@ -1,6 +1,6 @@
 #include "meta/currencies/animations/KeysRow.h"
 
-#include "meta/currencies/animations/CurrencyAnimationSeams.h"
+#include "gameplay/screens/CommonUniversalScreen.h"
 
 namespace game {
 
@@ -10,8 +10,8 @@ void KeysRow::SetKeysCount(int count, bool isAnimate) {
         const int64_t index = static_cast<int64_t>(i);
         if (index + 1 == count && isAnimate) {
             const Ref<SwitchableUiElementBase>& newest = icons[static_cast<size_t>(count - 1)];
-            CurrencyAnimationSeams::BounceCurrency("Key",
-                                                   newest ? Ref<Transform>(&newest->transform()) : Ref<Transform>());
+            if (Ref<CommonUniversalScreen> hud = CommonUniversalScreen::Current())
+                hud->BounceCurrency("Key", newest ? Ref<Transform>(&newest->transform()) : Ref<Transform>());
         }
         if (icons[i]) icons[i]->SwitchActivity(index < count);
     }
