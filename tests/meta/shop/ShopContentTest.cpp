@@ -334,6 +334,7 @@ TEST_F(ShopContentTest, ASingleLockedSkinIsWonAtOnceForAVideo) {
     Tap(random.sceneObject());
     StepSeconds(4.5);
     EXPECT_EQ(SwordSkinResourceHandler::Instance()->UsedSkin(), "katana") << "no search for the one locked sword";
+    EXPECT_EQ(ShownModel(), "Katana(Clone)") << "an equipped sword replaces the shown model";
     EXPECT_FALSE(ScreensManager::Instance()->IsUiBlocked());
     EXPECT_EQ(engine::SaveFiles::Load("swords_opened_by_button_count", 0), 1);
     EXPECT_TRUE(Section<SwordSkinShopSection>(1)._bottomButtonsRoot->activeSelf())
