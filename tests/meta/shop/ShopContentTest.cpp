@@ -567,5 +567,24 @@ TEST_F(ShopContentTest, TheGameScreensEntryOpensTheShopWhereTheShotgunIsBoughtFo
     EXPECT_EQ(held->WeaponTemplate, Resources::LoadTemplate("Weapons/PumpShotgun"));
 }
 
+
+TEST_F(ShopContentTest, InASwordLevelTheShopShowsTheUsedSwordAndTheEntryIsOff) {
+    // Until the sword's weapon template exists the player's holder reports its empty row; nothing else may fail.
+    ExpectErrors();
+    LocationInfo* location = nullptr;
+    LevelInfo* info = LevelsManager::Instance()->CurrentLocationsSettings()->LevelInfoByName("City_3", location);
+    ASSERT_TRUE(info && location);
+    bool created = false;
+    LevelsManager::Instance()->CreateLevel(info, location, [&] { created = true; });
+    Step(30);
+    ASSERT_TRUE(created);
+    Ref<GameScreen> game = ScreensManager::Instance()->GetCurrentScreen<GameScreen>();
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(testing::ScreenChild(*game, "WeaponShopEntrySlot").activeSelf());
+    Open(0);
+    EXPECT_EQ(ShownModel(), "Sword(Clone)");
+    EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "the row has no 'WeaponTemplate'"));
+}
+
 }  // namespace
 }  // namespace game
