@@ -14,11 +14,11 @@
 #include "framework/ui/screens/ScreensManager.h"
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
-#include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/screens/GameScreen.h"
 #include "gameplay/screens/LoseScreen.h"
 #include "gameplay/screens/WinScreen.h"
 #include "gameplay/screens/WinScreenInfo.h"
+#include "gameplay/startweapon/WeaponsManager.h"
 #include "gameplay/weapons/PlayerWeaponController.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -186,22 +186,15 @@ void LevelsManager::ReportLeftLevel() {
 }
 
 void LevelsManager::EquipWeapon() {
-    const LevelFlowSeams& seams = LevelFlowSeams::Instance();
     Ref<game::Player> player = _currentLevel->Player();
     if (_currentLevel->ShouldShowChooseWeaponPopup()) {
-        LevelFlowSeams::WeaponChoice onChosen = [player](const Ref<ISkinReward>& reward, const std::string& id) {
+        WeaponsManager::Instance()->ShowStartWeaponsPopup([player](Ref<WeaponSkinReward> reward) {
             if (reward) {
-                StatisticsManager::Instance().SetLastChoseWeapon(id);
-                SetPlayerWeapon(player, reward);
+                StatisticsManager::Instance().SetLastChoseWeapon(reward->Id());
+                SetPlayerWeapon(player, reward.As<ISkinReward>());
             }
             ShowGameScreenAndUnblock();
-        };
-        if (seams.WeaponsManagerShowStartWeaponsPopup) {
-            seams.WeaponsManagerShowStartWeaponsPopup(std::move(onChosen));
-        } else {
-            Debug::Log("WeaponsManager.ShowStartWeaponsPopup: not built yet, no weapon is chosen");
-            onChosen(nullptr, "");
-        }
+        });
         return;
     }
     const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();

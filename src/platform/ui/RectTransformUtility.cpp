@@ -35,6 +35,9 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                               Camera* camera, Vector2& localPoint) {
+    // A rect scaled to nothing on an axis has no inverse: no screen point lies in it (its graphic takes no press).
+    const Vector3 scale = rect.transform().lossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
     const Vector3 local = rect.transform().InverseTransformPoint(world);

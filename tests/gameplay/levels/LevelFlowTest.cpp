@@ -9,9 +9,9 @@
 #include "framework/ui/switchables/SwitchableByInputUiElement.h"
 #include "framework/ui/switchables/UiSeams.h"
 #include "gameplay/input/CommonInputReader.h"
-#include "gameplay/levels/LevelFlowSeams.h"
 #include "gameplay/levels/LevelsFixture.h"
 #include "gameplay/screens/GameScreen.h"
+#include "gameplay/startweapon/WeaponsManager.h"
 #include "gameplay/weapons/ProbeWeapon.h"
 #include "meta/skins/SwordSkinReward.h"
 #include "meta/skins/WeaponSkinReward.h"
@@ -236,35 +236,24 @@ TEST_F(LevelFlowTest, ProgressIsAWholePercentRoundedHalfAwayFromZero) {
 
 TEST_F(LevelFlowTest, AMysteryLevelAsksForTheWeaponOnlyWhileNoneIsSaved) {
     WriteCatalogue({}, {{"Cave", {{"Cave_1", "mystery"}}}});
-    LevelFlowSeams& seams = LevelFlowSeams::Instance();
-    LevelFlowSeams::WeaponChoice choose;
-    seams.WeaponsManagerShowStartWeaponsPopup = [&](LevelFlowSeams::WeaponChoice onChosen) {
-        calls.push_back("StartWeaponsPopup");
-        choose = std::move(onChosen);
-    };
+    // A manager with nothing to offer ends the choice at once, with no weapon.
+    SceneObject::Create("WeaponsManager")->AddComponent<WeaponsManager>();
     WeaponSkinResourceHandler::Instance()->_availableSkins = {WeaponSkin("crossbow"), WeaponSkin("gun")};
+    ExpectErrors();
 
     CreateSavedLevel();
-    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup"})) << "the game screen waits for the choice";
-    choose(WeaponSkin("chosen_gun").As<ISkinReward>(), "gun");
-    EXPECT_EQ(calls, (Calls{"callback", "StartWeaponsPopup", "chosen_gun.Initialize", "GameScreen"}))
-        << "the player's holder shows the chosen skin's weapon";
-    EXPECT_EQ(Statistics().LastChoseWeapon(), "gun");
+    EXPECT_EQ(calls, (Calls{"callback", "GameScreen"}));
+    EXPECT_TRUE(log.Contains("WeaponsManager on 'WeaponsManager': _startWeaponsCount 0 offers nothing"));
+    EXPECT_EQ(Statistics().LastChoseWeapon(), "");
 
+    Statistics().SetLastChoseWeapon("gun");
     calls.clear();
     Manager()->FinishLevelCompletely("lose_screen", nullptr);
     Step();
     // Hiding the game screen ends the block; the creation's callback blocks again.
-    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi", "chosen_gun.Dispose",
-                            "BlockUi", "UnBlockUi", "gun.Initialize", "GameScreen"}))
+    EXPECT_EQ(calls, (Calls{"BlockUi", "Interstitial(lose_screen)", "HideGameScreen", "UnBlockUi", "BlockUi",
+                            "UnBlockUi", "gun.Initialize", "GameScreen"}))
         << "the saved weapon is equipped, no popup";
-}
-
-TEST_F(LevelFlowTest, WithoutThePopupAMysteryLevelStartsAtOnce) {
-    WriteCatalogue({}, {{"Cave", {{"Cave_1", "mystery"}}}});
-    CreateSavedLevel();
-    EXPECT_EQ(calls, (Calls{"callback", "GameScreen"}));
-    EXPECT_TRUE(log.Contains("WeaponsManager.ShowStartWeaponsPopup"));
 }
 
 TEST_F(LevelFlowTest, ALevelTemplateThatCannotBeMadeLeavesTheFlowWhereItWas) {

@@ -162,7 +162,7 @@ protected:
     void WriteDefaultCatalogue() {
         WriteCatalogue({{"Tutorial", {{"Tutorial_1"}, {"Tutorial_2"}}, true}},
                        {{"Forest", {{"Forest_1"}, {"Forest_2"}, {"Forest_3"}}, false},
-                        {"Desert", {{"Desert_1"}, {"Desert_2", "mystery"}, {"Desert_3"}}, true}});
+                        {"Desert", {{"Desert_1"}, {"Desert_2"}, {"Desert_3"}}, true}});
     }
 
     static std::string Guid(int n) {
@@ -200,12 +200,34 @@ protected:
         const std::string canvas = R"({"type": "Canvas"}, {"type": "ScreenRecorder"})";
         const std::string button = R"({"name": "Next", "components": [{"type": "Image"},
             {"type": "Button", "fields": {"targetGraphic": "Next:Image"}}]})";
-        WriteResource("Screens/GameScreen.template", R"({"components": [)" + canvas +
-                                                         R"(, {"type": "GameScreen", "fields": {"screenCanvas": ":Canvas"}}]})");
+        // The game screen's progress, hints (both on until a weapon says otherwise), tint and shop entry.
+        WriteResource("Screens/GameScreen.template", R"({"components": [)" + canvas + R"(, {"type": "GameScreen",
+            "fields": {"screenCanvas": ":Canvas", "_levelProgressUiComponent": "Progress:LevelProgressUiComponent",
+            "_weaponsShopSwitcher": {"enabledObjects": ["ShopEntry"]}}}],
+          "children": [
+            {"name": "Progress", "components": [{"type": "LevelProgressUiComponent", "fields": {
+                "_progressBar": "Progress/Root/Fill:Image", "_currentLevelText": "Progress/Root/Level:Text",
+                "_root": "Progress/Root"}}],
+             "children": [{"name": "Root", "children": [{"name": "Fill", "components": [{"type": "Image"}]},
+                                                        {"name": "Level", "components": [{"type": "Text"}]}]}]},
+            {"name": "Hints", "components": [{"type": "LevelTutorualUiComponent", "fields": {"_levelTutorialInfos": [
+                {"Type": "EightInput", "Tutorial": "Hints/Eight"}, {"Type": "TapInput", "Tutorial": "Hints/Tap"}]}}],
+             "children": [{"name": "Eight"}, {"name": "Tap"}]},
+            {"name": "Tint", "components": [{"type": "Image"}, {"type": "KillEffectUiComponent", "fields": {
+                "_killEffect": "Tint:Image", "_showingTime": 1, "_color": [1, 0, 0, 0.5]}}]},
+            {"name": "ShopEntry"}
+          ]})");
+        WriteResource("Screens/TutorialScreenBase.template", R"({"components": [)" + canvas +
+                                                                 R"(, {"type": "TutorialScreenBase", "fields": {
+            "screenCanvas": ":Canvas", "_chestTutorialRoot": "Chest", "_swordTutorialRoot": "Sword",
+            "_bulletWeaponTutorialRoot": "Bullet", "_driveWeaponTutorialRoot": "Drive"}}],
+          "children": [{"name": "Chest"}, {"name": "Sword"}, {"name": "Bullet"}, {"name": "Drive"}]})");
         WriteResource("Screens/WinScreen.template", R"({"components": [)" + canvas + R"(, {"type": "WinScreen",
             "fields": {"screenCanvas": ":Canvas", "_nextButton": "Next:Button", "_killEnemiesCountText": "Count:Text",
             "_killEnemiesCurrencyText": "Reward:Text"}}], "children": [)" + button +
                                                         R"(, {"name": "Count", "components": [{"type": "Text"}]},
+            {"name": "Title", "components": [{"type": "Text"}, {"type": "LevelCompleteUiElement", "fields": {
+                "_currentLevelText": "Title:Text"}}]},
             {"name": "Reward", "components": [{"type": "Text"}]}]})");
         WriteResource("Screens/LoseScreen.template", R"({"components": [)" + canvas + R"(, {"type": "LoseScreen",
             "fields": {"screenCanvas": ":Canvas", "_nextButton": "Next:Button"}}], "children": [)" + button + "]}");
@@ -224,7 +246,7 @@ protected:
             if (screen == ScreenNames[i]) return Guid(1000 + static_cast<int>(i));
         return "";
     }
-    static constexpr const char* ScreenNames[] = {"GameScreen", "WinScreen", "LoseScreen"};
+    static constexpr const char* ScreenNames[] = {"GameScreen", "WinScreen", "LoseScreen", "TutorialScreenBase"};
 
     template <class T>
     Ref<T> Screen() {

@@ -25,24 +25,12 @@
 #include "meta/spend/MainCurrencySpendButton.h"
 #include "platform/content/FileResources.h"
 #include "services/ads/AdvertisementManager.h"
+#include "services/ads/ScriptedAds.h"
 
 namespace game {
 namespace {
 
 using Calls = std::vector<std::string>;
-
-// The ads manager answering every video as the test scripts it, and recording the placements.
-class ScriptedAds : public AdvertisementManager {
-    ENGINE_TYPE(ScriptedAds, AdvertisementManager)
-
-public:
-    void ShowVideo(ResultCallback done, const std::string& placement) override {
-        placements.push_back(placement);
-        done(succeeds);
-    }
-    Calls placements;
-    bool succeeds = true;
-};
 
 // The look a spend button switches.
 class LookRecorder : public SwitchableUiElementBase {
@@ -67,7 +55,7 @@ public:
     void Build() {
         Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
         GuidMapper::RuntimeInitialize();
-        ads = SceneObject::Create("AdvertisementManager")->AddComponent<ScriptedAds>();
+        ads = SceneObject::Create("AdvertisementManager")->AddComponent<testing::ScriptedAds>();
         money = Resources::Load<MainCurrencyRewardSO>("Rewards/AdMoneyReward");
     }
 
@@ -98,7 +86,7 @@ public:
         return spend;
     }
 
-    Ref<ScriptedAds> ads;
+    Ref<testing::ScriptedAds> ads;
     Ref<MainCurrencyRewardSO> money;
     Ref<LookRecorder> look;
 };

@@ -101,6 +101,14 @@ TEST_F(RectTransformTest, ACameraCanvasConvertsThroughItsCamera) {
         EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, centre + Vector2(101, 0), camera));
         EXPECT_TRUE(
             Near(RectTransformUtility::WorldToScreenPoint(camera, button.transform().position()), centre, 1e-2f));
+        // Scaled to nothing (a button growing in from zero), it holds no point, not even its own centre.
+        for (const Vector3& scale : {Vector3(0, 0, 0), Vector3(0, 1, 1), Vector3(1, 0, 1)}) {
+            button.transform().SetLocalScale(scale);
+            EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, centre, camera));
+        }
+        button.transform().SetLocalScale(Vector3(1, 1, 0));
+        EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(button, centre, camera))
+            << "depth does not count";
         canvas->sceneObject().SetActive(false);
     }
 }

@@ -1,6 +1,6 @@
 #include "framework/core/startup/GameManager.h"
 
-#include <string>
+#include <functional>
 
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/statistics/SessionManager.h"

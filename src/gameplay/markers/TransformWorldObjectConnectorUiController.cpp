@@ -1,0 +1,3 @@
+#include "gameplay/markers/TransformWorldObjectConnectorUiController.h"
+
+// Registers the class for content.

@@ -1,0 +1,3 @@
+#include "gameplay/markers/TransformWorldObjectConnectorUiElement.h"
+
+// Registers the class for content.
