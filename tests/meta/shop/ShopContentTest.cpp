@@ -586,5 +586,21 @@ TEST_F(ShopContentTest, InASwordLevelTheShopShowsTheUsedSwordAndTheEntryIsOff) {
     EXPECT_EQ(log.Count(engine::LogType::Error), log.Count(engine::LogType::Error, "the row has no 'WeaponTemplate'"));
 }
 
+
+TEST_F(ShopContentTest, SectionsCountTheirRandomUnlocksByKey) {
+    for (const std::string swordsKey : {"swords", "weapons"}) {
+        SCOPED_TRACE(swordsKey);
+        FreshStart();
+        BootGame();
+        Section<SwordSkinShopSection>(1)._sectionKey = swordsKey;
+        SetBalance(500);
+        Open(0);
+        Tap(RandomButton(0).sceneObject());
+        EXPECT_EQ(RandomButton(0).OpenedByButtonCount(), 1);
+        EXPECT_EQ(RandomButton(1).OpenedByButtonCount(), swordsKey == "weapons" ? 1 : 0)
+            << "one key, one count";
+    }
+}
+
 }  // namespace
 }  // namespace game
