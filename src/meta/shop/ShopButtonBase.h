@@ -9,13 +9,12 @@
 #include "framework/core/utils/EntitiesSwitcher.h"
 #include "framework/ui/switchables/SwitchableUiElementBase.h"
 #include "framework/ui/switchables/SwitchableUiImageElement.h"
-#include "gameplay/camera/TweenInfo.h"
+#include "gameplay/camera/CanvasGroupFlash.h"
 #include "meta/shop/ShopButtonInfoPanelBase.h"
 #include "meta/shop/ShopFeedback.h"
 #include "meta/skins/SkinRewardSO.h"
 #include "meta/skins/SkinUnlockTypes.h"
 #include "meta/spend/SpendRules.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace game {
@@ -142,21 +141,8 @@ public:
         SwitchSelectionState(_currentState == SkinState::Used);
     }
 
-    // A flash of the find highlight in real time: the shop holds the time scale at 0.
     void PlayFindAnimation() {
-        _findTweener.Kill();
-        Ref<engine::CanvasGroup> group = _findCanvasGroup;
-        if (!group) return;
-        group->SetAlpha(0);
-        _findTweener = engine::Tweens()
-                           .To([group] { return group ? group->alpha() : 0.0f; },
-                               [group](float alpha) {
-                                   if (group) group->SetAlpha(alpha);
-                               },
-                               _findAnimationInfo.Value, std::max(_findAnimationInfo.Duration, 0.0f))
-                           .SetEase(_findAnimationInfo.Curve)
-                           .SetUpdate(true)
-                           .SetTarget(Ref<Object>(group.Get()));
+        _findTweener = PlayCanvasGroupFlash(_findTweener, _findCanvasGroup, _findAnimationInfo);
     }
 
     void VisitFields(FieldVisitor& v) override {
