@@ -1,7 +1,7 @@
 #include "gameplay/startweapon/WeaponRewardUiElement.h"
 
 #include "framework/core/delays/DelayManager.h"
-#include "platform/tween/TweenManager.h"
+#include "gameplay/camera/CanvasGroupFlash.h"
 
 namespace game {
 
@@ -23,19 +23,7 @@ void WeaponRewardUiElement::TryShowControl() {
 }
 
 void WeaponRewardUiElement::PlayFindAnimation() {
-    _findTweener.Kill();
-    Ref<engine::CanvasGroup> group = _findCanvasGroup;
-    if (!group) return;
-    group->SetAlpha(0);
-    _findTweener = engine::Tweens()
-                       .To([group] { return group ? group->alpha() : 0.0f; },
-                           [group](float alpha) {
-                               if (group) group->SetAlpha(alpha);
-                           },
-                           _findAnimationInfo.Value, _findAnimationInfo.Duration)
-                       .SetEase(_findAnimationInfo.Curve)
-                       .SetUpdate(true)
-                       .SetTarget(group);
+    _findTweener = PlayCanvasGroupFlash(_findTweener, _findCanvasGroup, _findAnimationInfo);
 }
 
 void WeaponRewardUiElement::VisitFields(FieldVisitor& v) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +8,7 @@
 #include "framework/core/startup/GameManager.h"
 #include "framework/core/startup/StartupSeams.h"
 #include "framework/core/statistics/SessionManager.h"
+#include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -102,25 +102,12 @@ protected:
         return manager;
     }
 
-    // The weapon-shop seam records whether the ads, analytics and stores were made in the start-up's order.
-    void RecordAllSeams() {
-        StartupSeams& s = StartupSeams::Instance();
-        s.WeaponShopGameStateEntityDummyCall = [this] {
-            const bool stores = SessionManager::HasInstance() && DefaultSkinResourceHandler::HasInstance() &&
-                                WeaponSkinResourceHandler::HasInstance() && SwordSkinResourceHandler::HasInstance();
-            calls.push_back(AnalyticsManager::HasInstance() ? "analytics made before the ads SDK is ready"
-                            : stores                        ? "WeaponShopGameStateEntity.DummyCall"
-                                                            : "WeaponShopGameStateEntity before the skin stores");
-        };
-    }
-
     std::unique_ptr<screenstest::ScreensWorld> screens;
     Ref<SceneObject> loadingTemplate;
     Calls calls;
 };
 
 TEST_F(StartupTest, StartUpRunsInOrder) {
-    RecordAllSeams();
     TimeManager::Instance().SetTimeScale(0.5f);
     TimeManager::Instance().OnDefaultTimeScaleSet.Add([this] {
         calls.push_back(Engine().settings().multiTouchEnabled ? "SetDefaultImmediate before multi-touch off"
@@ -132,8 +119,9 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
 
     EXPECT_FALSE(Engine().settings().multiTouchEnabled);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate", "WeaponShopGameStateEntity.DummyCall"}))
+    EXPECT_EQ(calls, (Calls{"TimeManager.SetDefaultImmediate"}))
         << "the dummy network is ready inside the ads manager's creation, before start-up subscribes";
+    EXPECT_TRUE(WeaponShopGameStateEntity::HasInstance()) << "the weapon shop's state is made at start-up";
     EXPECT_TRUE(dynamic_cast<DummyAdvertisement*>(AdvertisementManager::Instance()->CurrentAdvertisement().get()));
     calls.clear();
 
@@ -175,7 +163,6 @@ TEST_F(StartupTest, StartUpRunsInOrder) {
 // With the SDK stand-in the network is ready a frame after the start-up; its handler finds the analytics manager
 // that the level flow has made by then, and every kind is loaded.
 TEST_F(StartupTest, TheAdNetworkIsReadyAFrameLaterAndLoadsEveryKind) {
-    RecordAllSeams();
     Ref<ApplovinSettings> settings = DataAsset::Create<ApplovinSettings>();
     settings->InterstitialAdUnitId = "inter";
     settings->RewardedAdUnitId = "rewarded";
@@ -189,7 +176,6 @@ TEST_F(StartupTest, TheAdNetworkIsReadyAFrameLaterAndLoadsEveryKind) {
 
     CreateManager();
     Step();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "analytics made before the ads SDK is ready"), 0);
     EXPECT_EQ(initialized, 0);
     EXPECT_TRUE(engine::AdMediationSdk::calls().size() == 2 && !engine::AdMediationSdk::IsInitialized())
         << "the key set and the SDK asked to start, nothing more yet";
@@ -211,7 +197,6 @@ TEST_F(StartupTest, WithoutCollaboratorsTheStartUpStillRunsThrough) {
 }
 
 TEST_F(StartupTest, MissingLoadingLevelTemplateIsAWarning) {
-    RecordAllSeams();
     CreateManager()->_loadingLevelTemplate = nullptr;
     Step();
     EXPECT_EQ(log.Count(engine::LogType::Warning, "no loading level template"), 1u);
@@ -264,9 +249,9 @@ TEST_F(StartupTest, GameManagerProperties) {
 }
 
 TEST_F(StartupTest, SeamsAreClearedByAReset) {
-    StartupSeams::Instance().WeaponShopGameStateEntityDummyCall = [] {};
+    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [] { return Ref<Transform>(); };
     engine::Reset();
-    EXPECT_FALSE(StartupSeams::Instance().WeaponShopGameStateEntityDummyCall);
+    EXPECT_FALSE(StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/screens/LoseScreen.h"
 #include "gameplay/screens/TutorialScreenBase.h"
 #include "gameplay/screens/WinScreen.h"
+#include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
@@ -18,14 +19,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
 namespace game {
-
-namespace {
-
-void Call(const std::function<void()>& seam) {
-    if (seam) seam();
-}
-
-}  // namespace
 
 void GameManager::Start() {
     Super::Start();
@@ -36,13 +29,11 @@ void GameManager::Start() {
     // manager then comes with the level flow.
     AdvertisementManager::Instance()->OnInitialized.Add([] { AnalyticsManager::Instance()->DummyCall(); });
 
-    StartupSeams& seams = StartupSeams::Instance();
-
     SessionManager::Instance()->DummyCall();
     DefaultSkinResourceHandler::Instance()->DummyCall();
     WeaponSkinResourceHandler::Instance()->DummyCall();
     SwordSkinResourceHandler::Instance()->DummyCall();
-    Call(seams.WeaponShopGameStateEntityDummyCall);
+    WeaponShopGameStateEntity::Instance()->DummyCall();
 
     if (_loadingLevelTemplate) {
         _loadingLevel = Instantiate(*_loadingLevelTemplate);

@@ -14,11 +14,6 @@ class CameraController;
 // for the one call it is named after and is filled by the subsystem that owns that call; an empty member is skipped
 // (a getter answers none). Cleared by engine::Reset(), so the owners fill them again after a reset.
 struct StartupSeams {
-    using Callback = std::function<void()>;
-
-    // Start-up step 5, after SessionManager and the three skin stores: the weapon-shop state entity.
-    Callback WeaponShopGameStateEntityDummyCall;
-
     // GameContainer: the common-level manager's current level. The getters answer none (nullopt for the record)
     // while that manager has no current level.
     std::function<Ref<Transform>()> CommonLevelsManagerSpawnObjectsRoot;
