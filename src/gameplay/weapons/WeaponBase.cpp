@@ -3,6 +3,7 @@
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/effects/EffectsUtils.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/core/utils/ComponentUtils.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/characters/CharacterBase.h"
@@ -21,6 +22,7 @@ void WeaponBase::SetCurrentBulletTemplate(Ref<BulletBase> value) {
 }
 
 void WeaponBase::Initialize() {
+    _isMisconfigured = false;
     Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
     if (level && !_subscribedLevel) {
         level->OnLevelFinished.Add(this, &WeaponBase::OnOnLevelFinished);
@@ -116,6 +118,22 @@ Ref<SceneObject> WeaponBase::SpawnPooled(const Ref<SceneObject>& source, const R
 
 Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
                                              const Vector3& shotPoint, bool isHit, const char* field) {
+    return Launch(projectileTemplate, muzzle, &shotPoint, isHit, field);
+}
+
+Ref<BulletBase> WeaponBase::LaunchAlongMuzzle(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                              bool isRaycasting, const char* field) {
+    return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field);
+}
+
+void WeaponBase::ReportFieldProblem(const char* field, const std::string& problem) {
+    _isMisconfigured = true;
+    Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" + field +
+                    "' " + problem + "; the weapon does not fire");
+}
+
+Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                   const Vector3* lookAt, bool isRaycasting, const char* field) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -130,9 +148,9 @@ Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileT
     Ref<BulletBase> bullet(copy ? copy->GetComponent<BulletBase>() : nullptr);
     if (!bullet) return nullptr;
     // Stamped before Initialize, so its first hit test already spares the right team.
-    bullet->transform().LookAt(shotPoint);
+    if (lookAt) bullet->transform().LookAt(*lookAt);
     bullet->Team = _characterOwner ? _characterOwner->Team() : CharacterTeam::None;
-    bullet->SetIsRaycasting(isHit);
+    bullet->SetIsRaycasting(isRaycasting);
     bullet->Initialize();
     return bullet;
 }
