@@ -9,6 +9,7 @@
 #include "gameplay/obstacles/ObstacleBase.h"
 #include "gameplay/props/BreakableObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/slicing/SliceKnife.h"
 
 namespace game {
 

@@ -2,9 +2,11 @@
 
 #include "gameplay/weapons/PushingWeapon.h"
 
-namespace game {
+namespace engine {
+class SliceKnife;
+}
 
-class SlicerKnifeComponent;
+namespace game {
 
 // The unicorn: while the finger is down its horn blade kills the bodies it touches, sets off obstacles and breaks
 // props.
@@ -19,7 +21,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override;
 
-    Ref<Component> _sliceKnife;
+    Ref<engine::SliceKnife> _sliceKnife;
     Ref<engine::Collider> _sliceKnifeCollider;
     bool _useTimeScaleOnKill = false;
 
