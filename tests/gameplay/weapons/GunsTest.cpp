@@ -4,6 +4,7 @@
 #include "gameplay/projectiles/BulletBase.h"
 #include "gameplay/projectiles/ShotgunBullet.h"
 #include "gameplay/weapons/CrossbowWeapon.h"
+#include "gameplay/weapons/GrenadeLauncherScriptKTRV.h"
 #include "gameplay/weapons/HandgunScriptKTRV.h"
 #include "gameplay/weapons/PumpShotgunScriptKTRV.h"
 #include "gameplay/weapons/WeaponContentFixture.h"
@@ -84,6 +85,17 @@ TEST_F(GunsTest, TheTurretsGunFiresItsBossBullet) {
     Fire(*gun);
     Step();
     EXPECT_EQ(InFlight<BossBullet>(), 1);
+}
+
+TEST_F(GunsTest, AProjectileTemplateWithoutABulletIsAnErrorNamingItAndNothingIsFired) {
+    ExpectErrors();
+    Ref<GrenadeLauncherScriptKTRV> gun = Gun<GrenadeLauncherScriptKTRV>("GrenadeLauncher");
+    gun->Templates.projectileTemplate = Ref<Transform>(&SceneObject::CreateTemplate("Rock")->transform());
+    Fire(*gun);
+    Step(2);
+    for (int i = 0; i < level_->SpawnObjectsRoot()->childCount(); ++i)
+        EXPECT_NE(level_->SpawnObjectsRoot()->GetChild(i)->sceneObject().name().rfind("Rock", 0), 0u) << "no copy";
+    EXPECT_TRUE(log.Contains("field 'Templates.projectileTemplate': template 'Rock' has no BulletBase; nothing is fired"));
 }
 
 }  // namespace
