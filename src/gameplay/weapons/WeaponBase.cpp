@@ -115,7 +115,8 @@ Ref<SceneObject> WeaponBase::SpawnPooled(const Ref<SceneObject>& source, const R
 }
 
 Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                             const Vector3& shotPoint, bool isHit, const char* field) {
+                                             const Vector3& shotPoint, bool isHit, const char* field,
+                                             bool isWeaponSpawn) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -133,12 +134,20 @@ Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileT
     bullet->transform().LookAt(shotPoint);
     bullet->Team = _characterOwner ? _characterOwner->Team() : CharacterTeam::None;
     bullet->SetIsRaycasting(isHit);
+    bullet->SetIsWeaponSpawn(isWeaponSpawn);
     bullet->Initialize();
     return bullet;
 }
 
 void WeaponBase::PlayFire() {
     if (_animator) _animator->Play("Fire", 0, 0);
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, float value) const {
+    if (!isValid)
+        Debug::LogError(std::string(TypeName()) + " '" + sceneObject().name() + "': field '" + field + "' = " +
+                        std::to_string(value) + " cannot work; the weapon does not fire");
+    return isValid;
 }
 
 void WeaponBase::PlaySound(const std::string& sound) {
@@ -163,6 +172,7 @@ void WeaponBase::VisitFields(FieldVisitor& v) {
     v("_rotateDuration", _rotateDuration);
     v("_shootSound", _shootSound);
     v("_tutorialType", _tutorialType);
+    v("_isActive", _isActive);
     v("_characterOwner", _characterOwner);
 }
 
