@@ -13,14 +13,15 @@
 #include "gameplay/characters/collisions/CollisionEntity.h"
 #include "gameplay/characters/health/ArmorComponent.h"
 #include "gameplay/characters/health/DamagedHealth.h"
-#include "gameplay/levels/SeamCall.h"
-#include "gameplay/projectiles/ProjectileSeams.h"
+#include "gameplay/obstacles/ObstacleBase.h"
+#include "gameplay/props/BreakableObject.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/slicing/SliceKnife.h"
 
 namespace game {
 
@@ -44,6 +45,7 @@ Vector3 BulletBase::AdditionalForce() const {
 void BulletBase::Initialize() {
     SwitchActivity(_startActivity);
     _isDestroyed = false;
+    if (engine::SliceKnife* knife = _sliceKnife.Get()) knife->BeginPass();
     if (_trail) StartRoutine(ClearTrail());
     if (!Mathf::Approximately(_destroyDelay, 0)) _destroyRoutine = Time::timeAsDouble() + _destroyDelay;
     if (_isRaycasting) Raycast();
@@ -94,25 +96,27 @@ bool BulletBase::TryDamage(const Ref<Transform>& hitTransform, const Vector3& hi
         if (auto health = character->HealthComponent()) health->TryDamage(_damageInfo);
         Ref<Transform> bodyPart =
             _damageInfo.HitRigidbody ? Ref<Transform>(&_damageInfo.HitRigidbody->transform()) : hitTransform;
-        // The kill is read a frame later, when the health's own reactions have run.
+        // The kill is read a frame later, when the health's own reactions have run. The blade's plane is taken now:
+        // by then the projectile may be parked in its pool.
+        std::optional<engine::Plane> cut;
+        if (engine::SliceKnife* knife = _sliceKnife.Get()) cut = knife->CurrentPlane();
         DelayManager::Instance()->ExecuteInOneFrame(
-            [self = Ref<BulletBase>(this), character, bodyPart, knife = _sliceKnife] {
+            [self = Ref<BulletBase>(this), character, bodyPart, knife = _sliceKnife, cut] {
                 if (!character || !character->HealthComponent() || character->HealthComponent()->CurrentHealth() > 0)
                     return;
-                CallSeam(ProjectileSeams::Instance().SliceBodyPart, "ProjectileSeams::SliceBodyPart", bodyPart,
-                         knife);
+                if (cut && bodyPart)
+                    if (auto* sliceable = bodyPart->GetComponent<engine::PartSliceable>())
+                        sliceable->Cut(*cut, knife.Get());
                 if (self) self->HitCharacter(*character);
             });
         return true;
     }
     if (IsOnLayer(*hit, LayersNames::Breakable)) {
-        CallSeam(ProjectileSeams::Instance().BreakableTriggerBreak, "ProjectileSeams::BreakableTriggerBreak",
-                 hitTransform);
+        if (auto* breakable = hit->GetComponent<BreakableObjects::BreakableObject>()) breakable->TriggerBreak();
         return true;
     }
     if (IsOnLayer(*hit, LayersNames::Obstacle)) {
-        CallSeam(ProjectileSeams::Instance().ObstacleTryActivate, "ProjectileSeams::ObstacleTryActivate",
-                 hitTransform);
+        if (auto* obstacle = hit->GetComponent<ObstacleBase>()) obstacle->TryActivate();
         return true;
     }
     if (IsOnLayer(*hit, LayersNames::Armor)) {

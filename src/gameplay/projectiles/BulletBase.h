@@ -13,6 +13,7 @@ namespace engine {
 class Collider;
 class Collision;
 class Rigidbody;
+class SliceKnife;
 class TrailRenderer;
 }  // namespace engine
 
@@ -69,8 +70,8 @@ public:
     int _hitLayers = 0;
     int _breakFlyLayers = 0;
     CharacterTeam _ignoreTeamCharacter = CharacterTeam::None;
-    // The blade's placement handed to the slicer when a hit kills.
-    Ref<Transform> _sliceKnife;
+    // The blade that cuts a body this projectile killed; each flight is one pass of it.
+    Ref<engine::SliceKnife> _sliceKnife;
     Ref<engine::Rigidbody> _rigidbody;
     Ref<engine::Collider> _collider;
     Ref<Transform> _root;

@@ -1,8 +1,7 @@
 #include "gameplay/projectiles/BurgerGunBullet.h"
 
 #include "framework/core/utils/LayersNames.h"
-#include "gameplay/levels/SeamCall.h"
-#include "gameplay/projectiles/ProjectileSeams.h"
+#include "gameplay/weapons/effects/FatnessComponent.h"
 #include "platform/core/Layers.h"
 
 namespace game {
@@ -20,8 +19,7 @@ void BurgerGunBullet::Update() {
 bool BurgerGunBullet::TryDamage(const Ref<Transform>& hitTransform, const Vector3& hitPoint, bool canHit) {
     // A character without fatness is routed as any other hit.
     if (hitTransform && hitTransform->sceneObject().layer() == engine::Layers::NameToLayer(LayersNames::Character))
-        CallSeam(ProjectileSeams::Instance().FatnessDamage, "ProjectileSeams::FatnessDamage", hitTransform,
-                 _fantessProgressDamage);
+        if (auto* fatness = hitTransform->GetComponent<FatnessComponent>()) fatness->Damage(_fantessProgressDamage);
     return BulletBase::TryDamage(hitTransform, hitPoint, canHit);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/core/pools/PoolManager.h"
 #include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/projectiles/BulletBase.h"
-#include "gameplay/projectiles/ProjectileSeams.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace game::testing {
@@ -17,13 +16,6 @@ protected:
     void SetUp() override {
         CharacterContentTest::SetUp();
         Ground();
-        auto& seams = ProjectileSeams::Instance();
-        seams.ObstacleTryActivate = [this](const Ref<Transform>& t) { calls.push_back("obstacle " + t->sceneObject().name()); };
-        seams.BreakableTriggerBreak = [this](const Ref<Transform>& t) { calls.push_back("break " + t->sceneObject().name()); };
-        seams.FatnessDamage = [this](const Ref<Transform>&, float p) { calls.push_back("fat " + std::to_string(int(p))); };
-        seams.SliceBodyPart = [this](const Ref<Transform>& part, const Ref<Transform>&) {
-            calls.push_back("slice " + (part ? part->sceneObject().name() : std::string("none")));
-        };
     }
 
     static int Mask(std::initializer_list<std::string_view> layers) {
@@ -77,7 +69,6 @@ protected:
         return enemy;
     }
 
-    std::vector<std::string> calls;
     int templates = 0;
 };
 

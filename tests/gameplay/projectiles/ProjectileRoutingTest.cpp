@@ -1,43 +1,73 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/characters/health/DamagedHealth.h"
+#include "gameplay/obstacles/ObstacleBase.h"
 #include "gameplay/projectiles/Buckshot.h"
+#include "gameplay/projectiles/BurgerGunBullet.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
 #include "gameplay/projectiles/Knife.h"
 #include "gameplay/projectiles/ProjectileFixture.h"
 #include "gameplay/projectiles/ShotgunBullet.h"
+#include "gameplay/props/BreakableObject.h"
+#include "gameplay/slicing/CharacterLocalSlicer.h"
+#include "gameplay/weapons/effects/FatnessComponent.h"
+#include "platform/slicing/SliceKnife.h"
 
 namespace game {
 namespace {
 
-using Calls = std::vector<std::string>;
+using BreakableObjects::BreakableObject;
 
 class ProjectileRoutingTest : public testing::ProjectileTest {};
 
-// A prop layer decides the call and whether the flight ends; the flight always spawns the hit effect's road first.
-TEST_F(ProjectileRoutingTest, PropLayersRouteToTheirCallAndEndOrKeepTheFlight) {
+// Every target is both a breakable prop and an obstacle: its layer alone decides which one the hit sets off, and
+// whether the flight ends.
+TEST_F(ProjectileRoutingTest, PropLayersSetOffTheirPropAndEndOrKeepTheFlight) {
     struct Row {
         std::string_view layer;
-        Calls calls;
+        bool broken;
+        bool activated;
         bool ended;
     };
     const Row rows[] = {
-        {LayersNames::Breakable, {"break Target"}, true},
-        {LayersNames::Obstacle, {"obstacle Target"}, true},
-        {LayersNames::Armor, {}, true},
-        {LayersNames::Default, {}, false},
+        {LayersNames::Breakable, true, false, true},
+        {LayersNames::Obstacle, false, true, true},
+        {LayersNames::Armor, false, false, true},
+        {LayersNames::Default, false, false, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.layer));
         Ref<SceneObject> target = Box("Target", row.layer, {0, 1, 2});
+        Ref<BreakableObject> breakable = target->AddComponent<BreakableObject>();
+        Ref<ObstacleBase> obstacle = target->AddComponent<ObstacleBase>();
         auto source = Template<DirectionalBullet>();
         auto bullet = Fire(source, {0, 1, 0});
         Step(10);
-        EXPECT_EQ(calls, row.calls);
+        EXPECT_EQ(breakable->IsTriggered(), row.broken);
+        EXPECT_EQ(obstacle->IsActive(), row.activated);
         EXPECT_EQ(bullet->IsDestroyed(), row.ended);
-        calls.clear();
         Destroy(target);
         Step();
+    }
+}
+
+// Only a hit on the character layer fattens; the hit is then routed as any other.
+TEST_F(ProjectileRoutingTest, ABurgerFattensWhatItHitsOnTheCharacterLayerOnly) {
+    float x = 0;
+    for (std::string_view layer : {LayersNames::Character, LayersNames::Ragdoll}) {
+        SCOPED_TRACE(std::string(layer));
+        Ref<SceneObject> target = Box("Target", layer, {x, 1, 2});
+        Ref<FatnessComponent> fatness = target->AddComponent<FatnessComponent>();
+        testing::SetField(*fatness, "_iteractionTime", 1.0f);
+        auto source = Template<BurgerGunBullet>();
+        source->_hitLayers |= Mask({LayersNames::Character});
+        source->_fantessProgressDamage = 0.25f;
+        Step();
+        auto burger = Fire(source, {x, 1, 0});
+        Step(10);
+        EXPECT_FLOAT_EQ(fatness->Progress(), layer == LayersNames::Character ? 0.75f : 1.0f);
+        EXPECT_TRUE(burger->IsDestroyed());
+        x += 4;
     }
 }
 
@@ -92,6 +122,8 @@ TEST_F(ProjectileRoutingTest, ACharacterIsHarmedOncePerFlightThroughAllItsPartsA
     EXPECT_FLOAT_EQ(enemy->HealthComponent()->CurrentHealth(), start - 2) << "the record was cleared at the return";
 }
 
+// The killed body's slicer is asked to cut in the frame after the hit, through the limb that was hit, and only when
+// the hit killed.
 TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
     struct Row {
         float damage;
@@ -100,17 +132,33 @@ TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
     float x = 0;
     for (const Row row : {Row{1, false}, Row{100, true}}) {
         SCOPED_TRACE(row.damage);
-        ReadyEnemy({x, 0, 0.3f});
+        Ref<Enemy> enemy = ReadyEnemy({x, 0, 0.3f});
+        Ref<CharacterLocalSlicer> body = enemy->GetComponentInChildren<CharacterLocalSlicer>();
+        ASSERT_TRUE(body);
         auto source = Template<DirectionalBullet>();
         source->_damageInfo.Damage = row.damage;
         source->_isStaticRaycastDistance = true;
+        source->_sliceKnife = SceneObject::Create("Blade", &source->transform())->AddComponent<engine::SliceKnife>();
         Fire(source, {x, 1.2f, 0});
-        EXPECT_TRUE(calls.empty()) << "nothing in the frame of the hit";
+        EXPECT_FALSE(body->IsSlicePending()) << "nothing in the frame of the hit";
         Step();
-        EXPECT_EQ(calls.size(), row.cut ? 1u : 0u);
-        calls.clear();
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->IsSlicePending(), row.cut);
         x += 4;
     }
+}
+
+// Each flight of a pooled projectile is a new pass of its blade, so a body it cut once can be cut by its next flight.
+TEST_F(ProjectileRoutingTest, EachFlightIsANewPassOfTheBlade) {
+    auto source = Template<DirectionalBullet>();
+    source->_sliceKnife = SceneObject::Create("Blade", &source->transform())->AddComponent<engine::SliceKnife>();
+    auto first = Fire(source, {0, 30, 0});
+    const int firstPass = first->_sliceKnife->PassId();
+    EXPECT_NE(firstPass, 0);
+    first->DestroyBullet(true, false);
+    auto second = Fire(source, {0, 30, 0});
+    ASSERT_EQ(second, first);
+    EXPECT_NE(second->_sliceKnife->PassId(), firstPass);
 }
 
 TEST_F(ProjectileRoutingTest, LifetimeZeroFliesOnAndAPositiveOneEndsInScaledTime) {
@@ -142,7 +190,8 @@ TEST_F(ProjectileRoutingTest, ABreakFlyHitEndsTheFlightAndSoundsOnce) {
 
 TEST_F(ProjectileRoutingTest, AShellTurnsAndStampsItsPelletsBeforeTheirFirstHitTest) {
     // The shell points along -x; a prop lies within the pellet's first sweep on that side only.
-    Box("Side", LayersNames::Breakable, {-0.3f, 1, 0}, {0.2f, 2, 2});
+    Ref<BreakableObject> side =
+        Box("Side", LayersNames::Breakable, {-0.3f, 1, 0}, {0.2f, 2, 2})->AddComponent<BreakableObject>();
     auto pellet = Template<ShotgunBullet>("Pellet");
     auto shell = Template<Buckshot>("Shell");
     shell->_buckEntityTemplate = pellet;
@@ -150,7 +199,7 @@ TEST_F(ProjectileRoutingTest, AShellTurnsAndStampsItsPelletsBeforeTheirFirstHitT
     shell->_hitLayers = 0;
     Step();
     Fire(shell, {0, 1, 0}, Quaternion::Euler(0, -90, 0), CharacterTeam::Enemy);
-    EXPECT_EQ(calls, (Calls{"break Side"})) << "the pellet's sweep inside its Initialize ran along the shell";
+    EXPECT_TRUE(side->IsTriggered()) << "the pellet's sweep inside its Initialize ran along the shell";
 }
 
 TEST_F(ProjectileRoutingTest, AReusedKnifeSticksInAWallAfterAFlightThatHitACharacter) {
