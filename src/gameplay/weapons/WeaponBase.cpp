@@ -22,7 +22,6 @@ void WeaponBase::SetCurrentBulletTemplate(Ref<BulletBase> value) {
 }
 
 void WeaponBase::Initialize() {
-    _isMisconfigured = false;
     Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
     if (level && !_subscribedLevel) {
         level->OnLevelFinished.Add(this, &WeaponBase::OnOnLevelFinished);
@@ -117,23 +116,18 @@ Ref<SceneObject> WeaponBase::SpawnPooled(const Ref<SceneObject>& source, const R
 }
 
 Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                             const Vector3& shotPoint, bool isHit, const char* field) {
-    return Launch(projectileTemplate, muzzle, &shotPoint, isHit, field);
+                                             const Vector3& shotPoint, bool isHit, const char* field,
+                                             bool isWeaponSpawn) {
+    return Launch(projectileTemplate, muzzle, &shotPoint, isHit, field, isWeaponSpawn);
 }
 
 Ref<BulletBase> WeaponBase::LaunchAlongMuzzle(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
                                               bool isRaycasting, const char* field) {
-    return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field);
-}
-
-void WeaponBase::ReportFieldProblem(const char* field, const std::string& problem) {
-    _isMisconfigured = true;
-    Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" + field +
-                    "' " + problem + "; the weapon does not fire");
+    return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field, false);
 }
 
 Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                   const Vector3* lookAt, bool isRaycasting, const char* field) {
+                                   const Vector3* lookAt, bool isRaycasting, const char* field, bool isWeaponSpawn) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -151,12 +145,24 @@ Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, c
     if (lookAt) bullet->transform().LookAt(*lookAt);
     bullet->Team = _characterOwner ? _characterOwner->Team() : CharacterTeam::None;
     bullet->SetIsRaycasting(isRaycasting);
+    bullet->SetIsWeaponSpawn(isWeaponSpawn);
     bullet->Initialize();
     return bullet;
 }
 
 void WeaponBase::PlayFire() {
     if (_animator) _animator->Play("Fire", 0, 0);
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, float value) const {
+    return RequireField(isValid, field, std::to_string(value));
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, const std::string& value) const {
+    if (!isValid)
+        Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" +
+                        field + "' = " + value + " cannot work; the weapon does not fire");
+    return isValid;
 }
 
 void WeaponBase::PlaySound(const std::string& sound) {
@@ -181,6 +187,7 @@ void WeaponBase::VisitFields(FieldVisitor& v) {
     v("_rotateDuration", _rotateDuration);
     v("_shootSound", _shootSound);
     v("_tutorialType", _tutorialType);
+    v("_isActive", _isActive);
     v("_characterOwner", _characterOwner);
 }
 
