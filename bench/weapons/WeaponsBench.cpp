@@ -33,6 +33,20 @@ using Clock = std::chrono::steady_clock;
 constexpr int Enemies = 20;
 constexpr int Frames = 60 * 20;
 
+// The first tutorial level, its characters' controller off, with that many standing enemies placed by index.
+template <class Placement>
+Ref<game::LevelBase> CrowdLevel(engine::Engine& engine, int count, Placement placement) {
+    Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
+    level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
+    Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
+    for (int i = 0; i < count; ++i) {
+        Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
+        copy->transform().SetPosition(placement(i));
+        copy->GetComponent<game::Enemy>()->Initialize();
+    }
+    return level;
+}
+
 Ref<game::DirectionalBullet> BulletTemplate() {
     Ref<engine::SceneObject> object = engine::SceneObject::CreateTemplate("BenchBullet");
     auto* bullet = object->AddComponent<game::DirectionalBullet>();
@@ -57,15 +71,9 @@ void Flight(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine& engine = test::FreshGameEngine(saves.path());
-        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
-        level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
-        Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
-        for (int i = 0; i < Enemies; ++i) {
-            const Vector3 at(static_cast<float>(i % 5) * 2 - 4, 0, 25 + static_cast<float>(i / 5) * 2);
-            Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
-            copy->transform().SetPosition(at);
-            copy->GetComponent<game::Enemy>()->Initialize();
-        }
+        Ref<game::LevelBase> level = CrowdLevel(engine, Enemies, [](int i) {
+            return Vector3(static_cast<float>(i % 5) * 2 - 4, 0, 25 + static_cast<float>(i / 5) * 2);
+        });
         Ref<game::DirectionalBullet> bulletSource = BulletTemplate();
         const Ref<engine::SceneObject> bulletObject(&bulletSource->sceneObject());
         auto pools = game::PoolManager::Instance();
@@ -137,22 +145,18 @@ void GrenadeBlast(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine& engine = test::FreshGameEngine(saves.path());
-        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
-        level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
-        Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
+        Ref<game::LevelBase> level = CrowdLevel(engine, Crowd, [](int i) {
+            return Vector3(static_cast<float>(i % 7) * 0.7f - 2.1f, 0, 23 + static_cast<float>(i / 7) * 0.6f);
+        });
         const Vector3 centre(0, 1, 25);
-        for (int i = 0; i < Crowd; ++i) {
-            const Vector3 at(static_cast<float>(i % 7) * 0.7f - 2.1f, 0, 23 + static_cast<float>(i / 7) * 0.6f);
-            Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
-            copy->transform().SetPosition(at);
-            copy->GetComponent<game::Enemy>()->Initialize();
-        }
         engine.Step();
         Ref<engine::SceneObject> grenadeSource = engine::Resources::LoadTemplate("Projectiles/Grenade");
         Ref<engine::SceneObject> copy = game::PoolManager::Instance()->GetFromPool(
             grenadeSource, centre, engine::Quaternion::identity(), &level->transform());
         auto* grenade = copy->GetComponent<game::Grenade>();
         grenade->Team = game::CharacterTeam::Player;
+        // Its first sweep would already meet a body in the crowd and blow it up before the timed call.
+        grenade->SetIsRaycasting(false);
         grenade->Initialize();
         colliders += static_cast<int64_t>(engine::Physics::OverlapSphere(centre, 3).size());
         state.ResumeTiming();
