@@ -1,3 +1,6 @@
+// A grenade blast among fifty ragdoll enemies standing close (some 550 body-part colliders in its sphere): the
+// cost of one blast (the overlap, the health calls and the scheduled pushes), then of the frames that follow it.
+//
 // Projectiles in flight among a standing crowd: twenty eleven-part enemies on the first tutorial level's ground, and
 // 20 to 200 straight bullets sweeping through them every frame (they spare the enemies' team, so each keeps flying
 // and keeps testing). A bullet whose lifetime ended is fired again from its warm pool at once. The counters give the
@@ -13,8 +16,10 @@
 #include "framework/core/utils/LayersNames.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
+#include "gameplay/projectiles/Grenade.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/Physics.h"
 #include "support/AllocationCounter.h"
 #include "support/GameContentBench.h"
 #include "support/TempDirectory.h"
@@ -27,6 +32,20 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Enemies = 20;
 constexpr int Frames = 60 * 20;
+
+// The first tutorial level, its characters' controller off, with that many standing enemies placed by index.
+template <class Placement>
+Ref<game::LevelBase> CrowdLevel(engine::Engine& engine, int count, Placement placement) {
+    Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
+    level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
+    Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
+    for (int i = 0; i < count; ++i) {
+        Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
+        copy->transform().SetPosition(placement(i));
+        copy->GetComponent<game::Enemy>()->Initialize();
+    }
+    return level;
+}
 
 Ref<game::DirectionalBullet> BulletTemplate() {
     Ref<engine::SceneObject> object = engine::SceneObject::CreateTemplate("BenchBullet");
@@ -52,15 +71,9 @@ void Flight(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         engine::Engine& engine = test::FreshGameEngine(saves.path());
-        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
-        level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
-        Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
-        for (int i = 0; i < Enemies; ++i) {
-            const Vector3 at(static_cast<float>(i % 5) * 2 - 4, 0, 25 + static_cast<float>(i / 5) * 2);
-            Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
-            copy->transform().SetPosition(at);
-            copy->GetComponent<game::Enemy>()->Initialize();
-        }
+        Ref<game::LevelBase> level = CrowdLevel(engine, Enemies, [](int i) {
+            return Vector3(static_cast<float>(i % 5) * 2 - 4, 0, 25 + static_cast<float>(i / 5) * 2);
+        });
         Ref<game::DirectionalBullet> bulletSource = BulletTemplate();
         const Ref<engine::SceneObject> bulletObject(&bulletSource->sceneObject());
         auto pools = game::PoolManager::Instance();
@@ -121,6 +134,51 @@ void Flight(benchmark::State& state) {
     state.counters["allocations_per_warm_shot"] =
         warmShots ? static_cast<double>(warmAllocations) / static_cast<double>(warmShots) : 0;
 }
+
+void GrenadeBlast(benchmark::State& state) {
+    constexpr int Crowd = 50;
+    constexpr int FramesAfter = 3;
+    test::TempDirectory saves("bench-grenade");
+    double blastSeconds = 0;
+    double afterSeconds = 0;
+    int64_t colliders = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
+        Ref<game::LevelBase> level = CrowdLevel(engine, Crowd, [](int i) {
+            return Vector3(static_cast<float>(i % 7) * 0.7f - 2.1f, 0, 23 + static_cast<float>(i / 7) * 0.6f);
+        });
+        const Vector3 centre(0, 1, 25);
+        engine.Step();
+        Ref<engine::SceneObject> grenadeSource = engine::Resources::LoadTemplate("Projectiles/Grenade");
+        Ref<engine::SceneObject> copy = game::PoolManager::Instance()->GetFromPool(
+            grenadeSource, centre, engine::Quaternion::identity(), &level->transform());
+        auto* grenade = copy->GetComponent<game::Grenade>();
+        grenade->Team = game::CharacterTeam::Player;
+        // Its first sweep would already meet a body in the crowd and blow it up before the timed call.
+        grenade->SetIsRaycasting(false);
+        grenade->Initialize();
+        colliders += static_cast<int64_t>(engine::Physics::OverlapSphere(centre, 3).size());
+        state.ResumeTiming();
+
+        const Clock::time_point start = Clock::now();
+        grenade->Explosion();
+        const Clock::time_point blasted = Clock::now();
+        for (int frame = 0; frame < FramesAfter; ++frame) engine.Step();
+        blastSeconds += std::chrono::duration<double>(blasted - start).count();
+        afterSeconds += std::chrono::duration<double>(Clock::now() - blasted).count();
+
+        state.PauseTiming();
+        engine::Reset();
+        state.ResumeTiming();
+    }
+    const auto blasts = static_cast<double>(state.iterations());
+    state.counters["us_per_blast"] = 1e6 * blastSeconds / blasts;
+    state.counters["us_per_frame_after"] = 1e6 * afterSeconds / blasts / FramesAfter;
+    state.counters["colliders_in_range"] = static_cast<double>(colliders) / blasts;
+}
+
+BENCHMARK(GrenadeBlast)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Flight)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,29 +14,6 @@ void AttackTrigger::Start() {
             if (auto ragdoll = enemy->RagdollController()) ragdoll->SwitchableActive(false);
 }
 
-bool AttackTrigger::IsFocusTarget() const {
-    Player* player = _player.Get();
-    auto holder = player ? player->WeaponControllerBase() : nullptr;
-    return holder && holder->CurrentWeaponInfo() && holder->CurrentWeaponInfo()->IsFocusTarget;
-}
-
-Ref<CharacterBase> AttackTrigger::NearestEnemy() const {
-    Player* player = _player.Get();
-    if (!player || !player->MainTransform()) return nullptr;
-    const Vector3 from = player->MainTransform()->position();
-    Ref<CharacterBase> nearest;
-    float best = 0;
-    for (const auto& enemy : _enemies) {
-        if (!enemy || !enemy->IsAlive() || enemy->IsBurning() || !enemy->MainTransform()) continue;
-        const float distance = (enemy->MainTransform()->position() - from).sqrMagnitude();
-        if (!nearest || distance < best) {
-            nearest = enemy;
-            best = distance;
-        }
-    }
-    return nearest;
-}
-
 void AttackTrigger::SetNearestEnemy(const Ref<CharacterBase>& value) {
     Player* player = _player.Get();
     if (value == _currentFocusEnemy || !player || !player->IsAlive()) return;

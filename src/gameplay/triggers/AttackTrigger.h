@@ -11,10 +11,6 @@ class AttackTrigger : public AttackTriggerBase {
     ENGINE_TYPE(AttackTrigger, AttackTriggerBase)
 
 public:
-    // The held weapon's row asks the look to follow the nearest enemy.
-    bool IsFocusTarget() const;
-    // The living, not burning enemy nearest to the player; none when no enemy qualifies.
-    Ref<CharacterBase> NearestEnemy() const;
     void SetNearestEnemy(const Ref<CharacterBase>& value);
     bool IsActive() const { return _isActive; }
 

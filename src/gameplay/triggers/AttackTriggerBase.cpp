@@ -16,6 +16,29 @@ void AttackTriggerBase::PlayerCharacterTrigger(Player& character) {
     TryActivateTutorial();
 }
 
+bool AttackTriggerBase::IsFocusTarget() const {
+    Player* player = _player.Get();
+    auto holder = player ? player->WeaponControllerBase() : nullptr;
+    return holder && holder->CurrentWeaponInfo() && holder->CurrentWeaponInfo()->IsFocusTarget;
+}
+
+Ref<CharacterBase> AttackTriggerBase::NearestEnemy() const {
+    Player* player = _player.Get();
+    if (!player || !player->MainTransform()) return nullptr;
+    const Vector3 from = player->MainTransform()->position();
+    Ref<CharacterBase> nearest;
+    float best = 0;
+    for (const auto& enemy : _enemies) {
+        if (!enemy || !enemy->IsAlive() || enemy->IsBurning() || !enemy->MainTransform()) continue;
+        const float distance = (enemy->MainTransform()->position() - from).sqrMagnitude();
+        if (!nearest || distance < best) {
+            nearest = enemy;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
 int AttackTriggerBase::CountAlive() const {
     return static_cast<int>(std::count_if(_enemies.begin(), _enemies.end(),
                                           [](const Ref<CharacterBase>& enemy) { return enemy && enemy->IsAlive(); }));

@@ -18,6 +18,11 @@ public:
     const std::vector<Ref<CharacterBase>>& Enemies() const { return _enemies; }
     int EnemyAliveCount() const { return _enemyAliveCount; }
 
+    // The held weapon's row asks the look to follow the nearest enemy.
+    bool IsFocusTarget() const;
+    // The living, not burning enemy nearest to the player (the first of equals); none when no enemy qualifies.
+    Ref<CharacterBase> NearestEnemy() const;
+
     void PlayerCharacterTrigger(Player& character) override;
     virtual void PreAttackActivate() {}
     // Counts the living enemies; with none left the player's look goes back to the road.

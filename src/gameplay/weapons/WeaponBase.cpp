@@ -3,6 +3,7 @@
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/effects/EffectsUtils.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/core/utils/ComponentUtils.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/characters/CharacterBase.h"
@@ -115,7 +116,18 @@ Ref<SceneObject> WeaponBase::SpawnPooled(const Ref<SceneObject>& source, const R
 }
 
 Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                             const Vector3& shotPoint, bool isHit, const char* field) {
+                                             const Vector3& shotPoint, bool isHit, const char* field,
+                                             bool isWeaponSpawn) {
+    return Launch(projectileTemplate, muzzle, &shotPoint, isHit, field, isWeaponSpawn);
+}
+
+Ref<BulletBase> WeaponBase::LaunchAlongMuzzle(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                              bool isRaycasting, const char* field) {
+    return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field, false);
+}
+
+Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                   const Vector3* lookAt, bool isRaycasting, const char* field, bool isWeaponSpawn) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -130,15 +142,27 @@ Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileT
     Ref<BulletBase> bullet(copy ? copy->GetComponent<BulletBase>() : nullptr);
     if (!bullet) return nullptr;
     // Stamped before Initialize, so its first hit test already spares the right team.
-    bullet->transform().LookAt(shotPoint);
+    if (lookAt) bullet->transform().LookAt(*lookAt);
     bullet->Team = _characterOwner ? _characterOwner->Team() : CharacterTeam::None;
-    bullet->SetIsRaycasting(isHit);
+    bullet->SetIsRaycasting(isRaycasting);
+    bullet->SetIsWeaponSpawn(isWeaponSpawn);
     bullet->Initialize();
     return bullet;
 }
 
 void WeaponBase::PlayFire() {
     if (_animator) _animator->Play("Fire", 0, 0);
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, float value) const {
+    return RequireField(isValid, field, std::to_string(value));
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, const std::string& value) const {
+    if (!isValid)
+        Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" +
+                        field + "' = " + value + " cannot work; the weapon does not fire");
+    return isValid;
 }
 
 void WeaponBase::PlaySound(const std::string& sound) {
@@ -163,6 +187,7 @@ void WeaponBase::VisitFields(FieldVisitor& v) {
     v("_rotateDuration", _rotateDuration);
     v("_shootSound", _shootSound);
     v("_tutorialType", _tutorialType);
+    v("_isActive", _isActive);
     v("_characterOwner", _characterOwner);
 }
 

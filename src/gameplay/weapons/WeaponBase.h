@@ -85,13 +85,23 @@ protected:
     // The release-to-fire road: the aimed point and its shot.
     void FireAtPointer();
     // A pooled copy of the template under the level's spawn root, placed at the muzzle, looking at the point,
-    // stamped with the owner's team and its sphere casting set, then initialized. Null (logged, nothing fired)
-    // when the template or the muzzle is missing or the copy has no BulletBase.
+    // stamped with the owner's team, its sphere casting and weapon-spawn flags set, then initialized. Null (logged,
+    // nothing fired) when the template or the muzzle is missing or the copy has no BulletBase.
     Ref<BulletBase> LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                     const Vector3& shotPoint, bool isHit, const char* field);
+                                     const Vector3& shotPoint, bool isHit, const char* field,
+                                     bool isWeaponSpawn = false);
+    // The same road without the look-at: the copy flies along the muzzle.
+    Ref<BulletBase> LaunchAlongMuzzle(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                      bool isRaycasting, const char* field);
+    // The level camera the aim casts from (none outside a level).
+    Ref<engine::Camera> AimCamera() const { return _camera; }
     // A pooled copy under the level's spawn root at the point's position and rotation; null when none.
     static Ref<SceneObject> SpawnPooled(const Ref<SceneObject>& source, const Ref<Transform>& point);
     void PlayFire();
+    // False, with an error naming the weapon's template and the field, when the value cannot work; a weapon with
+    // such a field does not fire.
+    bool RequireField(bool isValid, const char* field, float value) const;
+    bool RequireField(bool isValid, const char* field, const std::string& value) const;
     static void PlaySound(const std::string& sound);
     // The shot effect at the position, when there is one.
     void SpawnShotEffect(const Ref<Transform>& at);
@@ -108,8 +118,13 @@ protected:
     bool _isActive = false;
     bool _isShooting = false;
     Ref<BulletBase> _currentBulletTemplate;
+    // A field RequireField refused at the last Initialize: the hold-to-fire weapons stay silent.
+    bool _isMisconfigured = false;
 
 private:
+    Ref<BulletBase> Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                           const Vector3* lookAt, bool isRaycasting, const char* field, bool isWeaponSpawn);
+
     engine::Tween _rotateTweener;
     Vector3 _currentScreenOffset;
     engine::RoutineHandle _endDraggingRoutine;

@@ -29,7 +29,7 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
     ASSERT_TRUE(catalogue);
     ASSERT_EQ(catalogue->TutorialLocationInfos().size(), 1u);
     ASSERT_EQ(catalogue->TutorialLocationInfos()[0].LocationLevels.size(), 2u);
-    ASSERT_EQ(catalogue->LocationInfos().size(), 2u);
+    ASSERT_EQ(catalogue->LocationInfos().size(), 3u);
     bool fogSeen[2] = {false, false};
     for (std::vector<LocationInfo>* list : {&catalogue->_tutorialLocationInfos, &catalogue->_locationInfos}) {
         for (LocationInfo& location : *list) {
@@ -51,7 +51,10 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 const struct {
                     const char* name;
                     size_t enemies, triggers;
-                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 3}};
+                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 3},
+                             {"Sword Dojo", 2, 3},
+                           {"Arsenal Rampage", 5, 3}, {"Arsenal Boss", 3, 2}, {"Arsenal Streams", 5, 7},
+                           {"Arsenal Throwers", 4, 9}};
                 size_t enemies = 2, triggers = 1;
                 for (const auto& row : armed)
                     if (level.Name == row.name) enemies = row.enemies, triggers = row.triggers;

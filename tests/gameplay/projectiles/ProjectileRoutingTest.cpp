@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/characters/health/DamagedHealth.h"
-#include "gameplay/projectiles/BossBullet.h"
 #include "gameplay/obstacles/ObstacleBase.h"
+#include "gameplay/projectiles/BossBullet.h"
 #include "gameplay/projectiles/Buckshot.h"
 #include "gameplay/projectiles/BurgerGunBullet.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
