@@ -48,7 +48,8 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 // Two along the way, one more on the second tutorial's path, five among the props yard's hazards.
                 EXPECT_EQ(made->Enemies().size(),
                           level.Name == "Tutorial 2" ? 3u : level.Name == "Desert Props" ? 5u : 2u);
-                EXPECT_EQ(made->Triggers().size(), 1u) << "the finish at the path's end";
+                // The finish at the path's end; the dojo adds its sword zone and the pre-attack trigger before it.
+                EXPECT_EQ(made->Triggers().size(), level.Name == "Sword Dojo" ? 3u : 1u);
                 Step(3);
             }
         }

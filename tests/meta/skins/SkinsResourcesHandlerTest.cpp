@@ -7,6 +7,7 @@
 #include "meta/currencies/MainCurrencyRewardSO.h"
 #include "meta/skins/SkinsFixture.h"
 #include "platform/content/FileResources.h"
+#include "platform/content/ProjectSettings.h"
 
 namespace game {
 namespace {
@@ -237,6 +238,7 @@ TEST_F(SkinsResourcesHandlerTest, TheListCheckNamesEachFault) {
 }
 
 TEST_F(SkinsResourcesHandlerTest, TheGamesStoresPassTheirListCheckAndStartOnTheirDefaults) {
+    ASSERT_TRUE(engine::ProjectSettings::Load(GAME_CONTENT_DIR));  // the swords' blades name the game's layers
     Engine().SetResources(std::make_unique<engine::FileResources>(GAME_CONTENT_DIR));
     DefaultSkinResourceHandler::Instance()->CheckSkinsList();
     WeaponSkinResourceHandler::Instance()->CheckSkinsList();

@@ -1,0 +1,88 @@
+// The sword level of the game's own content, played as a finger does: pressed on the game screen's drag area, the
+// finger sweeps the sword from side to side as the player rides.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "framework/core/events/EventKeys.h"
+#include "framework/core/time/TimeManager.h"
+#include "framework/ui/buttons/ButtonPointerListener.h"
+#include "gameplay/characters/CharacterFixture.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/weapons/SwordWeapon.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "platform/input/InputInjector.h"
+#include "platform/slicing/SliceableObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Image.h"
+
+namespace game {
+namespace {
+
+using testing::SetField;
+
+class SwordLevelTest : public testing::CharacterContentTest {
+protected:
+    void SetUp() override {
+        CharacterContentTest::SetUp();
+        clock().SetFrameDelta(1.0 / 60.0);
+        // Until the level screens exist: a screen-wide drag area that sends the drag keys, as the game screen's.
+        SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        Ref<SceneObject> screen = SceneObject::Create("GameScreenFixture");
+        screen->AddComponent<engine::Canvas>();
+        screen->AddComponent<engine::GraphicRaycaster>();
+        Ref<SceneObject> area = SceneObject::Create("DragArea", &screen->transform());
+        auto* image = area->AddComponent<engine::Image>();
+        image->rectTransform().SetAnchorMin(Vector2(0, 0));
+        image->rectTransform().SetAnchorMax(Vector2(1, 1));
+        image->rectTransform().SetSizeDelta(Vector2(0, 0));
+        auto* listener = area->AddComponent<ButtonPointerListener>();
+        SetField(*listener, "_downKey", std::string(EventKeys::GameDraggingStart));
+        SetField(*listener, "_upKey", std::string(EventKeys::GameDraggingEnd));
+        // As the start-up does: the sword store owns and uses its default.
+        SwordSkinResourceHandler::Instance()->DummyCall();
+    }
+
+    // The catalogue's level of that name.
+    Ref<LevelBase> Create(const std::string& name) {
+        Ref<LevelsManager> manager = LevelsManager::Instance();
+        for (LocationInfo& location : manager->CurrentLocationsSettings()->_locationInfos)
+            for (LevelInfo& info : location.LocationLevels)
+                if (info.Name == name) {
+                    manager->CreateLevel(&info, &location, nullptr);
+                    Step();
+                    return manager->CurrentLevel();
+                }
+        ADD_FAILURE() << "no level " << name;
+        return nullptr;
+    }
+
+};
+
+TEST_F(SwordLevelTest, TheDojosZoneSlowsTheRideAndTheSweepingSwordCutsItsPosts) {
+    Ref<LevelBase> level = Create("Sword Dojo");
+    ASSERT_TRUE(level);
+    int cuts = 0;
+    for (engine::SliceableObject* post : level->GetComponentsInChildren<engine::SliceableObject>(true))
+        post->OnSliced.Add([&cuts](const engine::SliceResult& result) { cuts += result.cut ? 1 : 0; });
+    auto holder = level->Player()->WeaponControllerBase();
+    const Vector2 center(540, 900);
+    engine::InputInjector::Press(0, center);
+    Step(2);
+    ASSERT_TRUE(dynamic_cast<SwordWeapon*>(holder->CurrentWeapon().Get())) << "the sword store's default sword";
+    bool slowed = false;
+    for (int frame = 0; frame < 900 && cuts < 2; ++frame) {
+        const float phase = static_cast<float>(frame) * 0.15f;
+        engine::InputInjector::Move(0, center + Vector2(std::sin(phase) * 120.0f, std::cos(phase * 0.5f) * 30.0f));
+        Step();
+        slowed = slowed || TimeManager::Instance().CurrentValue() < 1;
+    }
+    engine::InputInjector::Release(0);
+    EXPECT_TRUE(slowed) << "the zone's slow motion";
+    EXPECT_EQ(cuts, 2) << "both listed posts";
+}
+
+}  // namespace
+}  // namespace game
