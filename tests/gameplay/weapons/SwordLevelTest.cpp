@@ -4,43 +4,23 @@
 #include <string>
 #include <vector>
 
-#include "framework/core/events/EventKeys.h"
 #include "framework/core/time/TimeManager.h"
-#include "framework/ui/buttons/ButtonPointerListener.h"
 #include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "gameplay/weapons/SwordWeapon.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "platform/input/InputInjector.h"
 #include "platform/slicing/SliceableObject.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
 
 namespace game {
 namespace {
-
-using testing::SetField;
 
 class SwordLevelTest : public testing::CharacterContentTest {
 protected:
     void SetUp() override {
         CharacterContentTest::SetUp();
         clock().SetFrameDelta(1.0 / 60.0);
-        // Until the level screens exist: a screen-wide drag area that sends the drag keys, as the game screen's.
-        SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-        Ref<SceneObject> screen = SceneObject::Create("GameScreenFixture");
-        screen->AddComponent<engine::Canvas>();
-        screen->AddComponent<engine::GraphicRaycaster>();
-        Ref<SceneObject> area = SceneObject::Create("DragArea", &screen->transform());
-        auto* image = area->AddComponent<engine::Image>();
-        image->rectTransform().SetAnchorMin(Vector2(0, 0));
-        image->rectTransform().SetAnchorMax(Vector2(1, 1));
-        image->rectTransform().SetSizeDelta(Vector2(0, 0));
-        auto* listener = area->AddComponent<ButtonPointerListener>();
-        SetField(*listener, "_downKey", std::string(EventKeys::GameDraggingStart));
-        SetField(*listener, "_upKey", std::string(EventKeys::GameDraggingEnd));
+        testing::AddDragArea();
         // As the start-up does: the sword store owns and uses its default.
         SwordSkinResourceHandler::Instance()->DummyCall();
     }
