@@ -32,11 +32,12 @@ bool ContainsTeam(CharacterTeam flags, CharacterTeam team) {
     return (static_cast<int>(flags) & static_cast<int>(team)) == static_cast<int>(team);
 }
 
-bool IsOnLayer(const Transform& transform, std::string_view layer) {
-    return transform.sceneObject().layer() == engine::Layers::NameToLayer(layer);
-}
-
 }  // namespace
+
+Ref<CharacterBase> BulletBase::CharacterOf(const Transform& bodyPart) {
+    auto* entity = bodyPart.GetComponent<CollisionEntity>();
+    return entity && entity->CharacterCollision() ? entity->CharacterCollision()->Character() : nullptr;
+}
 
 Vector3 BulletBase::AdditionalForce() const {
     return transform().up();
@@ -79,7 +80,7 @@ bool BulletBase::TryDamage(const Ref<Transform>& hitTransform, const Vector3& hi
         if (spawned && spawned->Effect()) spawned->Effect()->transform().SetPosition(hitPoint);
     }
     const Vector3 forward = transform().forward();
-    if (IsOnLayer(*hit, LayersNames::Character) || IsOnLayer(*hit, LayersNames::Ragdoll)) {
+    if (LayersNames::IsOn(*hit, LayersNames::Character) || LayersNames::IsOn(*hit, LayersNames::Ragdoll)) {
         if (!_shouldUseDamageInfo) return false;
         auto* entity = hit->GetComponent<CollisionEntity>();
         Ref<CharacterBase> character =
@@ -111,21 +112,21 @@ bool BulletBase::TryDamage(const Ref<Transform>& hitTransform, const Vector3& hi
             });
         return true;
     }
-    if (IsOnLayer(*hit, LayersNames::Breakable)) {
+    if (LayersNames::IsOn(*hit, LayersNames::Breakable)) {
         if (auto* breakable = hit->GetComponent<BreakableObjects::BreakableObject>()) breakable->TriggerBreak();
         return true;
     }
-    if (IsOnLayer(*hit, LayersNames::Obstacle)) {
+    if (LayersNames::IsOn(*hit, LayersNames::Obstacle)) {
         if (auto* obstacle = hit->GetComponent<ObstacleBase>()) obstacle->TryActivate();
         return true;
     }
-    if (IsOnLayer(*hit, LayersNames::Armor)) {
+    if (LayersNames::IsOn(*hit, LayersNames::Armor)) {
         _armorDamageInfo.DirectionForce = forward;
         _armorDamageInfo.HitPoint = hitPoint;
         if (auto* armor = hit->GetComponent<ArmorComponent>()) armor->Damage(_armorDamageInfo);
         return true;
     }
-    if (IsOnLayer(*hit, LayersNames::Default)) {
+    if (LayersNames::IsOn(*hit, LayersNames::Default)) {
         auto* damaged = hit->GetComponent<DamagedHealth>();
         if (!damaged) return false;
         _damageInfo.ForceDirection = forward;
@@ -176,8 +177,8 @@ bool BulletBase::Raycast() {
                                      _hitLayers, engine::QueryTriggerInteraction::Ignore))
         return false;
     Ref<Transform> hitTransform(_hit.transform());
-    const bool canHit = hitTransform && (IsOnLayer(*hitTransform, LayersNames::Character) ||
-                                         IsOnLayer(*hitTransform, LayersNames::Ragdoll));
+    const bool canHit = hitTransform && (LayersNames::IsOn(*hitTransform, LayersNames::Character) ||
+                                         LayersNames::IsOn(*hitTransform, LayersNames::Ragdoll));
     if (TryDamage(hitTransform, _hit.point(), canHit)) DestroyBullet(false, true);
     if (hitTransform && (_breakFlyLayers & (1 << hitTransform->sceneObject().layer())) != 0) {
         SwitchActivity(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "framework/Prelude.h"
@@ -94,6 +95,8 @@ protected:
     Ref<engine::Rigidbody> LastHitRigidbody() const { return _damageInfo.HitRigidbody; }
     bool WasCharacterHit() const { return _lastHitWasCharacter; }
     void MoveForward(Transform& moving) const;
+    // The character whose body part this is (through its CollisionEntity); none for anything else.
+    static Ref<CharacterBase> CharacterOf(const Transform& bodyPart);
 
     bool _isActive = false;
     bool _isDestroyed = false;

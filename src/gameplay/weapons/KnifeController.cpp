@@ -9,7 +9,7 @@ namespace game {
 
 void KnifeController::Initialize() {
     WeaponBase::Initialize();
-    _isValid = RequireField(_throwDelay >= 0, "_throwDelay", _throwDelay);
+    if (!(_throwDelay >= 0)) ReportFieldProblem("_throwDelay", "= " + std::to_string(_throwDelay) + " is negative");
 }
 
 void KnifeController::Dispose() {
@@ -23,7 +23,7 @@ void KnifeController::EndDragging() {
 }
 
 void KnifeController::TryShot(const Vector3& shotPoint, bool isHit) {
-    if (!_isValid) return;
+    if (IsMisconfigured()) return;
     Shot(shotPoint);
     PlayFire();
     PlaySound(_shootSound);

@@ -35,14 +35,15 @@ float Slid(float target, float step, float rest, float radius) {
 
 }  // namespace
 
-bool SwordWeapon::HasValidLimits() const {
-    return RequireField(_XYMaxAngle >= 0 && _XYMaxAngle <= 180, "_XYMaxAngle", _XYMaxAngle) &
-           RequireField(_ZMaxOffsetAngle >= 0 && _ZMaxOffsetAngle <= 180, "_ZMaxOffsetAngle", _ZMaxOffsetAngle);
+void SwordWeapon::CheckLimits() {
+    for (auto [field, value] : {std::pair{"_XYMaxAngle", _XYMaxAngle}, std::pair{"_ZMaxOffsetAngle", _ZMaxOffsetAngle}})
+        if (!(value >= 0 && value <= 180))
+            ReportFieldProblem(field, "= " + std::to_string(value) + " lies outside 0 to 180 degrees");
 }
 
 void SwordWeapon::Initialize() {
     WeaponBase::Initialize();
-    _isValid = HasValidLimits();
+    CheckLimits();
     _defaultPosition = transform().localPosition();
     _targetLocalRotation = transform().localRotation();
     _targetModelRotation = _swordModel ? _swordModel->localRotation() : Quaternion::identity();
@@ -66,7 +67,7 @@ void SwordWeapon::SetIsBlockWeapon(bool value) {
 
 void SwordWeapon::StartDragging() {
     WeaponBase::StartDragging();
-    if (!_isValid) return;
+    if (IsMisconfigured()) return;
     _isShooting = true;
     _prevInput = engine::Input::mousePosition();
     MoveSlicer();
@@ -103,7 +104,7 @@ void SwordWeapon::Update() {
 }
 
 void SwordWeapon::TryShot(const Vector3&, bool) {
-    if (!_isValid) return;
+    if (IsMisconfigured()) return;
     Transform& self = transform();
     const Vector3 pointer = engine::Input::mousePosition();
     Vector3 d = (pointer - _prevInput) * _sensitivity;

@@ -3,6 +3,7 @@
 #include "framework/core/delays/DelayManager.h"
 #include "framework/core/effects/EffectsUtils.h"
 #include "framework/core/pools/PoolManager.h"
+#include "framework/core/utils/ComponentUtils.h"
 #include "framework/sound/SoundManager.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/characters/CharacterBase.h"
@@ -21,6 +22,7 @@ void WeaponBase::SetCurrentBulletTemplate(Ref<BulletBase> value) {
 }
 
 void WeaponBase::Initialize() {
+    _isMisconfigured = false;
     Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
     if (level && !_subscribedLevel) {
         level->OnLevelFinished.Add(this, &WeaponBase::OnOnLevelFinished);
@@ -117,6 +119,23 @@ Ref<SceneObject> WeaponBase::SpawnPooled(const Ref<SceneObject>& source, const R
 Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
                                              const Vector3& shotPoint, bool isHit, const char* field,
                                              bool isWeaponSpawn) {
+    return Launch(projectileTemplate, muzzle, &shotPoint, isHit, field, isWeaponSpawn);
+}
+
+Ref<BulletBase> WeaponBase::LaunchAlongMuzzle(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                              bool isRaycasting, const char* field) {
+    return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field, false);
+}
+
+void WeaponBase::ReportFieldProblem(const char* field, const std::string& problem) {
+    _isMisconfigured = true;
+    Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" + field +
+                    "' " + problem + "; the weapon does not fire");
+}
+
+Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
+                                   const Vector3* lookAt, bool isRaycasting, const char* field,
+                                   bool isWeaponSpawn) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -131,9 +150,9 @@ Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileT
     Ref<BulletBase> bullet(copy ? copy->GetComponent<BulletBase>() : nullptr);
     if (!bullet) return nullptr;
     // Stamped before Initialize, so its first hit test already spares the right team.
-    bullet->transform().LookAt(shotPoint);
+    if (lookAt) bullet->transform().LookAt(*lookAt);
     bullet->Team = _characterOwner ? _characterOwner->Team() : CharacterTeam::None;
-    bullet->SetIsRaycasting(isHit);
+    bullet->SetIsRaycasting(isRaycasting);
     bullet->SetIsWeaponSpawn(isWeaponSpawn);
     bullet->Initialize();
     return bullet;
@@ -141,13 +160,6 @@ Ref<BulletBase> WeaponBase::LaunchProjectile(const Ref<SceneObject>& projectileT
 
 void WeaponBase::PlayFire() {
     if (_animator) _animator->Play("Fire", 0, 0);
-}
-
-bool WeaponBase::RequireField(bool isValid, const char* field, float value) const {
-    if (!isValid)
-        Debug::LogError(std::string(TypeName()) + " '" + sceneObject().name() + "': field '" + field + "' = " +
-                        std::to_string(value) + " cannot work; the weapon does not fire");
-    return isValid;
 }
 
 void WeaponBase::PlaySound(const std::string& sound) {

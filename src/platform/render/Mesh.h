@@ -87,7 +87,7 @@ public:
     const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
     void SetBoneWeights(std::vector<BoneWeight> weights);
     // One per bone of the skinned renderer: the inverse of the bone's matrix relative to the mesh at bind time.
-    // Content gives each as its four columns ("bindposes": [{"column0": [1, 0, 0, 0], ...}]).
+    // Content gives each as the entries that differ from the identity ("bindposes": [{"m03": -1}]).
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void SetBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
 

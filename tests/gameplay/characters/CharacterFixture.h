@@ -7,10 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/core/events/EventKeys.h"
 #include "framework/core/utils/LayersNames.h"
 #include "framework/statistics/SaveDirectoryTest.h"
-#include "framework/ui/buttons/ButtonPointerListener.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/characters/Player.h"
 #include "gameplay/characters/Tank.h"
@@ -18,10 +16,6 @@
 #include "platform/content/ProjectSettings.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
-#include "platform/ui/GraphicRaycaster.h"
-#include "platform/ui/Image.h"
 
 namespace game::testing {
 
@@ -42,22 +36,6 @@ void SetField(engine::Object& object, std::string_view name, const T& value) {
     writer.value = &value;
     object.VisitFields(writer);
     ASSERT_TRUE(writer.written) << object.TypeName() << " has no field " << name << " of that type";
-}
-
-// Until the level screens exist: a screen-wide drag area that sends the drag keys, as the game screen's.
-inline void AddDragArea() {
-    SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    Ref<SceneObject> screen = SceneObject::Create("GameScreenFixture");
-    screen->AddComponent<engine::Canvas>();
-    screen->AddComponent<engine::GraphicRaycaster>();
-    Ref<SceneObject> area = SceneObject::Create("DragArea", &screen->transform());
-    auto* image = area->AddComponent<engine::Image>();
-    image->rectTransform().SetAnchorMin(Vector2(0, 0));
-    image->rectTransform().SetAnchorMax(Vector2(1, 1));
-    image->rectTransform().SetSizeDelta(Vector2(0, 0));
-    auto* listener = area->AddComponent<ButtonPointerListener>();
-    SetField(*listener, "_downKey", std::string(EventKeys::GameDraggingStart));
-    SetField(*listener, "_upKey", std::string(EventKeys::GameDraggingEnd));
 }
 
 // A weapon that records the shots its holder asks for.

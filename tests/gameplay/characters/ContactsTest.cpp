@@ -89,8 +89,9 @@ TEST_F(ContactsTest, PartsThatDoNotSendAndADisposedOrDeadCharacterReachNoTrigger
 TEST_F(ContactsTest, TheNearestBodyOfAPartIsTheFirstOfTheClosestOrItsOwnWithoutAList) {
     Ref<Player> player = Spawn<Player>("Player");
     auto* hips = player->HipsRigidbody()->sceneObject().GetComponent<CollisionEntity>();
-    auto* head = player->GetComponentsInChildren<CollisionEntity>().at(2);
-    ASSERT_EQ(head->sceneObject().name(), "Head");
+    Transform* headPart = player->transform().Find("Model/Hips/Spine/Head");
+    ASSERT_TRUE(headPart);
+    auto* head = headPart->GetComponent<CollisionEntity>();
     const Vector3 headPosition = head->Rigidbody()->position();
     EXPECT_EQ(hips->NearestRigidbody(headPosition), head->Rigidbody()) << "the head is under the hips";
     EXPECT_EQ(hips->NearestRigidbody(player->HipsRigidbody()->position()), player->HipsRigidbody());

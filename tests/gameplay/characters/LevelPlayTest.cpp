@@ -1,47 +1,38 @@
-// The first two levels of the game's own content, played as a finger does: a press on the game screen's drag
-// area starts the ride.
+// The game's own levels, played as a finger does: a tap on the game screen's drag area starts the ride, and
+// a finger that never shoots lets the zones' enemies come.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/core/events/EventsManager.h"
 #include "gameplay/characters/movement/StaticCharacterMovement.h"
-#include "framework/statistics/SaveDirectoryTest.h"
-#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/characters/animation/EnemyAnimatorController.h"
 #include "gameplay/levels/LevelsManager.h"
-#include "platform/input/InputInjector.h"
+#include "gameplay/support/PlayFixture.h"
 
 namespace game {
 namespace {
 
-class LevelPlayTest : public testing::CharacterContentTest {
+class LevelPlayTest : public testing::PlayTest {
 protected:
-    void SetUp() override {
-        CharacterContentTest::SetUp();
-        clock().SetFrameDelta(1.0 / 60.0);
-        testing::AddDragArea();
-    }
-
-    // Makes the tutorial location's level of that index and listens to its results.
-    Ref<LevelBase> Play(size_t index) {
+    // Makes the level of that index in the tutorial location (or the first normal one), listens to its results and
+    // starts the ride with a tap.
+    Ref<LevelBase> Play(size_t index, bool tutorial = true) {
         Ref<LevelsManager> manager = LevelsManager::Instance();
-        LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
+        Ref<LocationsSettings> catalogue = manager->CurrentLocationsSettings();
+        LocationInfo& location = (tutorial ? catalogue->_tutorialLocationInfos : catalogue->_locationInfos).at(0);
         manager->CreateLevel(&location.LocationLevels.at(index), &location, nullptr);
         Step();
         Ref<LevelBase> level = manager->CurrentLevel();
         EXPECT_TRUE(level);
         if (!level) return nullptr;
         level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
-        engine::InputInjector::Press(0, Vector2(540, 600));
-        Step(2);
-        engine::InputInjector::Move(0, Vector2(560, 650));
-        Step(2);
-        engine::InputInjector::Release(0);
+        finger->Tap(Vector2(540, 600));
         return level;
     }
 
-    // Plays on until the level has a result, or for a minute of game time.
+    // Plays on without a shot until the level has a result, or for a minute of game time.
     void PlayOn() {
         for (int frame = 0; frame < 3600 && results.empty(); ++frame) Step();
         Step(120);
@@ -50,24 +41,14 @@ protected:
     std::vector<bool> results;
 };
 
-TEST_F(LevelPlayTest, LevelOneThePlayerRidesPastTheEnemiesIntoTheFinishAndWinsOnce) {
+TEST_F(LevelPlayTest, TheFirstZonesEnemiesPunchAnUnarmedFingersPlayerDeadAndTheLivingEnemiesDance) {
     Ref<LevelBase> level = Play(0);
-    ASSERT_TRUE(level);
-    PlayOn();
-    EXPECT_EQ(results, std::vector<bool>{true});
-    EXPECT_TRUE(level->Player()->IsAlive());
-    EXPECT_EQ(level->Progress(), 1);
-    for (const Ref<Enemy>& enemy : level->Enemies()) EXPECT_TRUE(enemy->IsAlive()) << enemy->sceneObject().name();
-}
-
-TEST_F(LevelPlayTest, LevelTwoTheEnemyOnThePathPunchesThePlayerDeadAndTheLivingEnemiesDance) {
-    Ref<LevelBase> level = Play(1);
     ASSERT_TRUE(level);
     PlayOn();
     EXPECT_EQ(results, std::vector<bool>{false});
     EXPECT_FALSE(level->Player()->IsAlive());
     EXPECT_TRUE(level->Player()->RagdollController()->IsRagdoll()) << "the player falls as a ragdoll";
-    ASSERT_EQ(level->Enemies().size(), 3u);
+    bool punched = false;
     // Culled enemies hold their animation still; seen, they all dance.
     level->GetComponent<LevelCharactersController>()->SetEnabled(false);
     for (const Ref<Enemy>& enemy : level->Enemies()) enemy->SetIsCharacterVisibleByCamera(true);
@@ -76,19 +57,23 @@ TEST_F(LevelPlayTest, LevelTwoTheEnemyOnThePathPunchesThePlayerDeadAndTheLivingE
         SCOPED_TRACE(enemy->sceneObject().name());
         ASSERT_TRUE(enemy->IsAlive());
         EXPECT_TRUE(enemy->EnemyAnimatorController()->Animator()->GetCurrentAnimatorStateInfo(0).IsName("Dance"));
+        punched = punched || enemy->IsPunchPlayer();
     }
-    EXPECT_TRUE(level->Enemies()[2]->IsPunchPlayer()) << "the one on the path";
+    EXPECT_TRUE(punched);
 }
 
-// Rides level 2 until the enemy on the path starts its punch; that enemy, or null when it never does.
+// Rides level 1 until an enemy of its first zone starts its punch; that enemy, or null when none does.
 Ref<Enemy> RideIntoThePunch(const Ref<LevelBase>& level, engine::Engine& engine) {
-    Ref<Enemy> puncher = level->Enemies().at(2);
-    for (int frame = 0; frame < 3600 && !puncher->IsPunchPlayer(); ++frame) engine.Step();
-    return puncher->IsPunchPlayer() ? puncher : nullptr;
+    for (int frame = 0; frame < 3600; ++frame) {
+        for (const Ref<Enemy>& enemy : level->Enemies())
+            if (enemy->IsPunchPlayer()) return enemy;
+        engine.Step();
+    }
+    return nullptr;
 }
 
 TEST_F(LevelPlayTest, AnEnemyKilledDuringItsPunchStillKillsThePlayer) {
-    Ref<LevelBase> level = Play(1);
+    Ref<LevelBase> level = Play(0);
     ASSERT_TRUE(level);
     Ref<Enemy> puncher = RideIntoThePunch(level, Engine());
     ASSERT_TRUE(puncher);
@@ -101,12 +86,12 @@ TEST_F(LevelPlayTest, AnEnemyKilledDuringItsPunchStillKillsThePlayer) {
 }
 
 TEST_F(LevelPlayTest, APunchPendingAcrossALevelChangeLeavesTheNextLevelsPlayerAlone) {
-    Ref<LevelBase> level = Play(1);
+    Ref<LevelBase> level = Play(0);
     ASSERT_TRUE(level);
     ASSERT_TRUE(RideIntoThePunch(level, Engine()));
     Ref<LevelsManager> manager = LevelsManager::Instance();
     LocationInfo& location = manager->CurrentLocationsSettings()->_tutorialLocationInfos.at(0);
-    manager->CreateLevel(&location.LocationLevels.at(0), &location, nullptr);
+    manager->CreateLevel(&location.LocationLevels.at(1), &location, nullptr);
     Step();
     Ref<LevelBase> next = manager->CurrentLevel();
     ASSERT_TRUE(next);
@@ -118,7 +103,7 @@ TEST_F(LevelPlayTest, APunchPendingAcrossALevelChangeLeavesTheNextLevelsPlayerAl
 }
 
 TEST_F(LevelPlayTest, AFocusedTurretFiresAtThePlayersCentreOnEveryReadyEvent) {
-    Ref<LevelBase> level = Play(0);
+    Ref<LevelBase> level = Play(0, false);
     ASSERT_TRUE(level);
     Ref<Tank> turret;
     for (const Ref<CharacterBase>& character : level->Characters()) {

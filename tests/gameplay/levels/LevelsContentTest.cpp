@@ -45,11 +45,19 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 EXPECT_EQ(engine::RenderSettings::ambientLight(), location.EnvironmentColor);
                 ASSERT_TRUE(made->CameraController());
                 EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
-                // Two along the way, one more on the second tutorial's path, five among the props yard's hazards.
-                EXPECT_EQ(made->Enemies().size(),
-                          level.Name == "Tutorial 2" ? 3u : level.Name == "Desert Props" ? 5u : 2u);
-                // The finish at the path's end; the dojo adds its sword zone and the pre-attack trigger before it.
-                EXPECT_EQ(made->Triggers().size(), level.Name == "Sword Dojo" ? 3u : 1u);
+                // The first three levels are armed with zones (and City 1 with a pre-attack trigger and a pit);
+                // the others have two enemies along the way (five among the props yard's hazards) and the finish
+                // at the path's end (the dojo also its sword zone and the pre-attack trigger before it).
+                const struct {
+                    const char* name;
+                    size_t enemies, triggers;
+                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 1},
+                             {"Sword Dojo", 2, 3}};
+                size_t enemies = 2, triggers = 1;
+                for (const auto& row : armed)
+                    if (level.Name == row.name) enemies = row.enemies, triggers = row.triggers;
+                EXPECT_EQ(made->Enemies().size(), enemies);
+                EXPECT_EQ(made->Triggers().size(), triggers);
                 Step(3);
             }
         }

@@ -8,6 +8,7 @@
 #include "gameplay/obstacles/HammerObstacle.h"
 #include "gameplay/obstacles/ObstaclesActivator.h"
 #include "gameplay/props/BreakableObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -57,12 +58,6 @@ protected:
         Ref<Enemy> enemy = Spawn<Enemy>("EnemyRunner", position);
         enemy->Initialize();
         return enemy;
-    }
-
-    // The enemy's own collider reports as a body part, as the hazards' contact and sphere checks look for.
-    static void MarkCharacterCollider(Enemy& enemy) {
-        auto* entity = enemy.MainCollider()->sceneObject().AddComponent<CollisionEntity>();
-        SetField(*entity, "_characterCollision", Ref<CharacterCollisionController>(enemy.CharacterCollisionController()));
     }
 };
 
@@ -196,8 +191,6 @@ TEST_F(ObstaclesTest, AHammerSplatsOnlyLivingEnemiesWithoutSlowMotion) {
 TEST_F(ObstaclesTest, AnEjectorHitsTheLivingCharactersInsideItsSphereOnly) {
     Ref<Enemy> inside = ReadyEnemy({0, 0, -40});
     Ref<Enemy> outside = ReadyEnemy({0, 0, -45});
-    MarkCharacterCollider(*inside);
-    MarkCharacterCollider(*outside);
     Ref<SceneObject> platform = Object("Ejector", LayersNames::Obstacle, {0, 0.5f, -40});
     auto* sphere = platform->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(2);
@@ -210,6 +203,32 @@ TEST_F(ObstaclesTest, AnEjectorHitsTheLivingCharactersInsideItsSphereOnly) {
     ejector->TryActivate();
     EXPECT_EQ(inside->HealthComponent()->CurrentHealth(), 6);
     EXPECT_EQ(outside->HealthComponent()->CurrentHealth(), 10);
+}
+
+// The hazards find a character through its own collider on the "Character" layer: each humanoid template gives it a
+// body part of its own.
+TEST_F(ObstaclesTest, AFallingHazardKillsTheEnemyItLandsOnWithSlowMotionButSparesThePlayer) {
+    struct Row {
+        const char* character;
+        bool killed;
+    };
+    float z = 50;
+    for (const Row row : {Row{"EnemyRunner", true}, Row{"EnemyShield", true}, Row{"Player", false}}) {
+        SCOPED_TRACE(row.character);
+        Time::SetTimeScale(1);
+        Ref<CharacterBase> character = Spawn<CharacterBase>(row.character, {0, 0, z});
+        character->Initialize();
+        Step();
+        Ref<SceneObject> hazard = Object("Hazard", LayersNames::Obstacle, {0, 2.6f, z});
+        hazard->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+        hazard->AddComponent<engine::Rigidbody>();
+        Ref<ObstacleBase> obstacle(hazard->AddComponent<ObstacleBase>());
+        Step(40);
+        EXPECT_TRUE(obstacle->IsActive()) << "the contact set it off";
+        EXPECT_EQ(character->IsAlive(), !row.killed);
+        EXPECT_EQ(Time::timeScale() < 1.0f, row.killed) << "the kill slows time";
+        z += 10;
+    }
 }
 
 }  // namespace

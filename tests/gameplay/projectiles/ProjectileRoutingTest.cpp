@@ -2,6 +2,7 @@
 
 #include "gameplay/characters/health/DamagedHealth.h"
 #include "gameplay/obstacles/ObstacleBase.h"
+#include "gameplay/projectiles/BossBullet.h"
 #include "gameplay/projectiles/Buckshot.h"
 #include "gameplay/projectiles/BurgerGunBullet.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
@@ -123,7 +124,7 @@ TEST_F(ProjectileRoutingTest, ACharacterIsHarmedOncePerFlightThroughAllItsPartsA
 }
 
 // The killed body's slicer is asked to cut in the frame after the hit, through the limb that was hit, and only when
-// the hit killed.
+// the hit killed; the cut lands a frame later.
 TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
     struct Row {
         float damage;
@@ -144,6 +145,8 @@ TEST_F(ProjectileRoutingTest, TheCutIsAskedOneFrameLaterOnlyForTheDead) {
         Step();
         ASSERT_TRUE(body);
         EXPECT_EQ(body->IsSlicePending(), row.cut);
+        Step();
+        EXPECT_EQ(!body, row.cut) << "two pieces replace the cut body";
         x += 4;
     }
 }
@@ -221,6 +224,43 @@ TEST_F(ProjectileRoutingTest, AReusedKnifeSticksInAWallAfterAFlightThatHitAChara
     Step(10);
     EXPECT_EQ(again->transform().parent(), &wall->transform());
     EXPECT_FALSE(again->IsActive());
+}
+
+// The content's boss bullet, fired by the enemy team at the player: it harms the player once and ends there.
+TEST_F(ProjectileRoutingTest, TheBossBulletHarmsThePlayer) {
+    Ref<Player> player = Spawn<Player>("Player", {0, 0, 5});
+    player->Initialize();
+    Step();
+    Ref<SceneObject> source = Resources::LoadTemplate("Projectiles/BossBullet");
+    ASSERT_TRUE(source);
+    auto bullet = Fire(Ref<BossBullet>(source->GetComponent<BossBullet>()), {0, 1.2f, 0}, Quaternion::identity(),
+                       CharacterTeam::Enemy);
+    Step(40);
+    EXPECT_FLOAT_EQ(player->HealthComponent()->CurrentHealth(), player->HealthComponent()->StartHealth() - 1);
+    EXPECT_TRUE(bullet->IsDestroyed());
+}
+
+// A burger fattens only what it hits on the character layer, then routes the hit as any projectile does.
+TEST_F(ProjectileRoutingTest, TheBurgerFattensCharacterLayerHitsBeforeTheOrdinaryRouting) {
+    struct Row {
+        std::string_view layer;
+        Calls calls;
+    };
+    const Row rows[] = {{LayersNames::Character, {"fat 4"}}, {LayersNames::Obstacle, {"obstacle Target"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.layer));
+        Ref<SceneObject> target = Box("Target", row.layer, {0, 1, 2});
+        auto source = Template<BurgerGunBullet>("Burger");
+        source->_hitLayers |= Mask({LayersNames::Character});
+        source->_fantessProgressDamage = 4;
+        auto bullet = Fire(source, {0, 1, 0});
+        Step(10);
+        EXPECT_EQ(calls, row.calls);
+        EXPECT_TRUE(bullet->IsDestroyed()) << "a character part without a character still ends the flight";
+        calls.clear();
+        Destroy(target);
+        Step();
+    }
 }
 
 }  // namespace

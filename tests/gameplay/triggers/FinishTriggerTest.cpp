@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "framework/core/states/GameStateManager.h"
@@ -104,31 +105,54 @@ protected:
         // The flow's catalogue, which the level's characters reach for their level.
         WriteCatalogue({}, {{"Road", {{"Road_1"}}}});
     }
-};
 
-TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStarts) {
-    // The player's body part reports its entry through the character's own contact handling.
-    WriteResource("FinishLevel.template", R"({
+    // A level whose player has that many body parts side by side, each reporting its entry through the
+    // character's own contact handling, and a finish volume across the road at z = 5.
+    void WriteFinishLevel(int parts) {
+        std::string bodies;
+        for (int i = 0; i < parts; ++i) {
+            const std::string name = "Body" + std::to_string(i);
+            bodies += std::string(i ? ", " : "") + R"({"name": ")" + name + R"(", "layer": "Ragdoll", "components": [
+                {"type": "Transform", "fields": {"localPosition": [)" + std::to_string(i * 0.7 - (parts - 1) * 0.35) +
+                      R"(, 0, 0]}},
+                {"type": "SphereCollider", "fields": {"radius": 0.3}},
+                {"type": "Rigidbody", "fields": {"useGravity": false}},
+                {"type": "CollisionEntity", "fields": {"_characterCollision": "Player:CharacterCollisionController",
+                    "_canSendTriggerCollisions": true, "_rigidbody": "Player/)" + name + R"(:Rigidbody"}}]})";
+        }
+        WriteResource("FinishLevel.template", R"({
         "components": [{"type": "LevelBase", "fields": {"_player": "Player"}}],
         "children": [
             {"name": "Player", "layer": "Character", "components": [
                 {"type": "Player", "fields": {"_team": "Player", )" + testing::PlayerParts("Player").fields + "}}, " +
-                                          testing::PlayerParts("Player").components + R"(],
-             "children": [{"name": "Body", "layer": "Ragdoll", "components": [
-                {"type": "SphereCollider", "fields": {"radius": 0.3}},
-                {"type": "Rigidbody", "fields": {"useGravity": false}},
-                {"type": "CollisionEntity", "fields": {"_characterCollision": "Player:CharacterCollisionController",
-                    "_canSendTriggerCollisions": true, "_rigidbody": "Player/Body:Rigidbody"}}]}]},
+                                                  testing::PlayerParts("Player").components + R"(],
+             "children": [)" + bodies + R"(]},
             {"name": "Finish", "layer": "Trigger", "components": [
                 {"type": "Transform", "fields": {"localPosition": [0, 0, 5]}},
                 {"type": "BoxCollider", "fields": {"isTrigger": true, "size": [4, 4, 1]}},
                 {"type": "FinishTrigger", "fields": {"_triggerCollider": "Finish:BoxCollider"}}]}]})");
-    Ref<SceneObject> made = Instantiate(*Resources::LoadTemplate("FinishLevel"));
-    Ref<LevelBase> played = made->GetComponent<LevelBase>();
+    }
+
+    // The level made and set up, its results listened to.
+    Ref<LevelBase> MakeLevel() {
+        Ref<SceneObject> made = Instantiate(*Resources::LoadTemplate("FinishLevel"));
+        Ref<LevelBase> played = made->GetComponent<LevelBase>();
+        played->OnLevelFinished.Add([this](bool isWin) { finished.push_back(isWin); });
+        played->Initialize();
+        return played;
+    }
+
+    static Ref<engine::Rigidbody> Body(const LevelBase& level, int index) {
+        return level.transform().Find("Player/Body" + std::to_string(index))->sceneObject().GetComponent<engine::Rigidbody>();
+    }
+
     std::vector<bool> finished;
-    played->OnLevelFinished.Add([&](bool isWin) { finished.push_back(isWin); });
-    played->Initialize();
-    Ref<engine::Rigidbody> body = made->transform().Find("Player/Body")->sceneObject().GetComponent<engine::Rigidbody>();
+};
+
+TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStarts) {
+    WriteFinishLevel(1);
+    Ref<LevelBase> played = MakeLevel();
+    Ref<engine::Rigidbody> body = Body(*played, 0);
 
     body->SetVelocity({0, 0, 5});
     Step(90);
@@ -139,6 +163,17 @@ TEST_F(FinishTriggerLevelTest, TheVolumeIsOffFromTheLevelsSetUpUntilItsMatchStar
     body->SetVelocity({0, 0, -5});
     Step(90);
     EXPECT_EQ(finished, std::vector<bool>{true});
+}
+
+TEST_F(FinishTriggerLevelTest, ThreeBodyPartsEnteringTheVolumeInOneStepWinOnce) {
+    WriteFinishLevel(3);
+    Ref<LevelBase> played = MakeLevel();
+    played->StartMatch();
+    for (int i = 0; i < 3; ++i) Body(*played, i)->SetVelocity({0, 0, 5});
+    Step(90);
+    ASSERT_GT(Body(*played, 2)->position().z, 6);
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0u) << "no second finish was tried";
 }
 
 TEST_F(FinishTriggerTest, AVolumeKeptOnForThePlayerFinishesOnlyOnce) {

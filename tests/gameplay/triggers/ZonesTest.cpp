@@ -3,9 +3,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/core/events/EventKeys.h"
+#include "framework/core/events/EventsManager.h"
 #include "framework/core/states/GameStateManager.h"
 #include "framework/core/time/TimeManager.h"
 #include "gameplay/characters/CharacterFixture.h"
+#include "gameplay/input/CommonInputReader.h"
 #include "gameplay/levels/LevelBase.h"
 #include "gameplay/triggers/AttackTrigger.h"
 #include "gameplay/triggers/BossTrigger.h"
@@ -13,6 +16,7 @@
 #include "gameplay/triggers/MiniGunTrigger.h"
 #include "gameplay/triggers/SelectionWeaponTrigger.h"
 #include "gameplay/triggers/ZoneSeams.h"
+#include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace game {
@@ -213,6 +217,64 @@ TEST_F(ZonesTest, APickUpsDelayedTutorialDoesNothingInTheFinish) {
     Step(30);
     EXPECT_TRUE(shown.empty());
     EXPECT_FALSE(log.Contains("_inputReader")) << "the tutorial was not even tried";
+}
+
+// An attack zone with a tutorial: the screen shows it at the entry; a touch dismisses it. The tutorial screen
+// would slow time down meanwhile; the slow-down is set here by hand.
+class ZoneTutorialTest : public ZonesTest {
+protected:
+    void SetUp() override {
+        ZonesTest::SetUp();
+        shown.clear();
+        gameScreens = 0;
+        ZoneSeams::Instance().ShowTutorialScreen = [this](TutorialType type) { shown.push_back(type); };
+        ZoneSeams::Instance().ShowGameScreen = [this] { ++gameScreens; };
+        auto* reader = SceneObject::Create("InputReader")->AddComponent<CommonInputReader>();
+        reader->_downEventKey = EventKeys::GameDraggingStart;
+        reader->_upEventKey = EventKeys::GameDraggingEnd;
+        zone = &Zone<AttackTrigger>({ReadyEnemy({0, 0, 8})});
+        zone->_isTutor = true;
+        zone->_tutorialType = TutorialType::BulletWeapon;
+        zone->_inputReader = Ref<CommonInputReader>(reader);
+        Step();
+    }
+
+    // A finger down and up, with the drag keys the game screen sends for it.
+    void Touch() {
+        engine::InputInjector::Press(0, Vector2(300, 300));
+        Step();
+        EventsManager::Instance().Send(EventKeys::GameDraggingStart);
+        engine::InputInjector::Release(0);
+        Step();
+        EventsManager::Instance().Send(EventKeys::GameDraggingEnd);
+    }
+
+    AttackTrigger* zone = nullptr;
+    std::vector<TutorialType> shown;
+    int gameScreens = 0;
+};
+
+TEST_F(ZoneTutorialTest, TheTutorialShowsOnceAndATouchBringsTheGameScreenAndTimeBack) {
+    Enter(*zone);
+    EXPECT_EQ(shown, std::vector<TutorialType>{TutorialType::BulletWeapon});
+    TimeManager::Instance().SetTimeScale(0.001f);
+    Touch();
+    EXPECT_EQ(gameScreens, 1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1);
+    Touch();
+    EXPECT_EQ(gameScreens, 1) << "the reader is no longer followed";
+
+    Enter(*zone);
+    EXPECT_EQ(shown.size(), 1u) << "a second entry shows nothing";
+}
+
+TEST_F(ZoneTutorialTest, ATutorialDismissedInTheFinishLeavesTheScreensButReturnsTheTimeScale) {
+    Enter(*zone);
+    TimeManager::Instance().SetTimeScale(0.001f);
+    GameStateManager::Instance()->SetGameState(GameState::Finish);
+    Touch();
+    EXPECT_EQ(gameScreens, 0) << "the result screen stays";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "so its scaled waits run";
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ protected:
         return effect;
     }
 
+    // The enemy's skin controller without its full-body container.
+    void DropFullBody() {
+        std::erase_if(enemy->CharacterSkinController()->_skinContainers,
+                      [](const SkinContainerInfo& container) { return container.SkinType == SkinType::FullBody; });
+    }
+
     Ref<Enemy> enemy;
     int spawned = 0;
 };
@@ -107,6 +113,9 @@ TEST_F(EffectsTest, TheGamesEnemiesCarryTheirEffectsAndIce) {
         frozen->Initialize();
         ASSERT_TRUE(frozen->GetComponent<IgniterComponent>());
         ASSERT_TRUE(frozen->GetComponent<SheepnessComponent>());
+        Ref<FatnessComponent> fatness(frozen->GetComponent<FatnessComponent>());
+        ASSERT_TRUE(fatness && fatness->Body()) << "the full body it swells";
+        EXPECT_GT(fatness->Body()->sharedMesh()->blendShapeCount(), 0);
         Ref<FreezerComponent> freezer(frozen->GetComponent<FreezerComponent>());
         ASSERT_TRUE(freezer);
         Step();
@@ -130,7 +139,8 @@ TEST_F(EffectsTest, InflatingSwellsEveryBlendShapeAndPushesPartsToFullOffset) {
     mesh->AddBlendShapeFrame("cheeks", 100, {{1, 0, 0}, {1, 0, 0}, {1, 0, 0}});
     auto* renderer = body->AddComponent<engine::SkinnedMeshRenderer>();
     renderer->SetSharedMesh(mesh);
-    // The enemy's own skin controller gains the full body it swells.
+    // The enemy's full body is this small mesh.
+    DropFullBody();
     enemy->CharacterSkinController()->_skinContainers.push_back({SkinType::FullBody, renderer});
     Ref<SceneObject> belt = SceneObject::Create("Belt", &enemy->transform());
     belt->transform().SetLocalPosition({0, 1, 0});
@@ -161,6 +171,7 @@ TEST_F(EffectsTest, InflatingSwellsEveryBlendShapeAndPushesPartsToFullOffset) {
 TEST_F(EffectsTest, AnEnemyWithoutABodyToSwellIsNamedAndStillDies) {
     ExpectErrors();
     Ref<FatnessComponent> fatness = Effect<FatnessComponent>();
+    DropFullBody();
     fatness->Initialize();
     EXPECT_TRUE(log.Contains("EnemyRunner"));
     Step();

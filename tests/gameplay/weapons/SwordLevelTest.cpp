@@ -5,22 +5,19 @@
 #include <vector>
 
 #include "framework/core/time/TimeManager.h"
-#include "gameplay/characters/CharacterFixture.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "gameplay/support/PlayFixture.h"
 #include "gameplay/weapons/SwordWeapon.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
-#include "platform/input/InputInjector.h"
 #include "platform/slicing/SliceableObject.h"
 
 namespace game {
 namespace {
 
-class SwordLevelTest : public testing::CharacterContentTest {
+class SwordLevelTest : public testing::PlayTest {
 protected:
     void SetUp() override {
-        CharacterContentTest::SetUp();
-        clock().SetFrameDelta(1.0 / 60.0);
-        testing::AddDragArea();
+        PlayTest::SetUp();
         // As the start-up does: the sword store owns and uses its default.
         SwordSkinResourceHandler::Instance()->DummyCall();
     }
@@ -38,7 +35,6 @@ protected:
         ADD_FAILURE() << "no level " << name;
         return nullptr;
     }
-
 };
 
 TEST_F(SwordLevelTest, TheDojosZoneSlowsTheRideAndTheSweepingSwordCutsItsPosts) {
@@ -49,17 +45,17 @@ TEST_F(SwordLevelTest, TheDojosZoneSlowsTheRideAndTheSweepingSwordCutsItsPosts) 
         post->OnSliced.Add([&cuts](const engine::SliceResult& result) { cuts += result.cut ? 1 : 0; });
     auto holder = level->Player()->WeaponControllerBase();
     const Vector2 center(540, 900);
-    engine::InputInjector::Press(0, center);
+    finger->Press(center);
     Step(2);
     ASSERT_TRUE(dynamic_cast<SwordWeapon*>(holder->CurrentWeapon().Get())) << "the sword store's default sword";
     bool slowed = false;
     for (int frame = 0; frame < 900 && cuts < 2; ++frame) {
         const float phase = static_cast<float>(frame) * 0.15f;
-        engine::InputInjector::Move(0, center + Vector2(std::sin(phase) * 120.0f, std::cos(phase * 0.5f) * 30.0f));
+        finger->MoveTo(center + Vector2(std::sin(phase) * 120.0f, std::cos(phase * 0.5f) * 30.0f));
         Step();
         slowed = slowed || TimeManager::Instance().CurrentValue() < 1;
     }
-    engine::InputInjector::Release(0);
+    finger->Release();
     EXPECT_TRUE(slowed) << "the zone's slow motion";
     EXPECT_EQ(cuts, 2) << "both listed posts";
 }

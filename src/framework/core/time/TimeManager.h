@@ -20,6 +20,8 @@ public:
     TimeManager();
 
     float CurrentValue() const;
+    // The physics step at scale 1.
+    float BaseFixedDeltaTime() const { return _fixedDeltaTime; }
 
     // Immediate changes: the default- or zero-scale event first, then the running tween is ended, then the scale
     // applies. A negative or NaN value is refused with an error and changes nothing.
