@@ -1,11 +1,14 @@
+// A grenade blast among fifty ragdoll enemies standing close (some 550 body-part colliders in its sphere): the
+// cost of one blast (the overlap, the health calls and the scheduled pushes), then of the frames that follow it.
+//
 // Projectiles in flight among a standing crowd: twenty eleven-part enemies on the first tutorial level's ground, and
 // 20 to 200 straight bullets sweeping through them every frame (they spare the enemies' team, so each keeps flying
 // and keeps testing). A bullet whose lifetime ended is fired again from its warm pool at once. The counters give the
 // game's cost per projectile per frame (the physics step timed apart through its hook) and the allocations of the
 // warm shots. The crowd alone is timed first, so the last counter is what each projectile adds to a frame.
-// SwordDrag: the content's sword held in that level and steered by a finger circling for a minute; the allocations
-// of each frame are counted, apart from the frames in which the slicer's saw-tooth tween restarts, and the level's own
-// per-frame allocations (the same finger without a drag) are taken off.
+// SwordDrag: the content's sword held in that level and steered by a finger circling for twenty seconds: the
+// allocations of its steering (the per-frame step: aim and steer), and what a drag adds to the rest of a frame (the
+// slicer's tween, the blade's bodies moving), the frames in which the slicer's saw-tooth restarts set apart.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,10 +20,12 @@
 #include "framework/core/utils/LayersNames.h"
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
+#include "gameplay/projectiles/Grenade.h"
 #include "gameplay/weapons/SwordWeapon.h"
-#include "platform/input/InputInjector.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/input/InputInjector.h"
+#include "platform/physics/Physics.h"
 #include "support/AllocationCounter.h"
 #include "support/GameContentBench.h"
 #include "support/TempDirectory.h"
@@ -127,6 +132,55 @@ void Flight(benchmark::State& state) {
     state.counters["allocations_per_warm_shot"] =
         warmShots ? static_cast<double>(warmAllocations) / static_cast<double>(warmShots) : 0;
 }
+
+void GrenadeBlast(benchmark::State& state) {
+    constexpr int Crowd = 50;
+    constexpr int FramesAfter = 3;
+    test::TempDirectory saves("bench-grenade");
+    double blastSeconds = 0;
+    double afterSeconds = 0;
+    int64_t colliders = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
+        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
+        level->GetComponent<game::LevelCharactersController>()->SetEnabled(false);
+        Ref<engine::SceneObject> source = engine::Resources::LoadTemplate("Characters/EnemyRunner");
+        const Vector3 centre(0, 1, 25);
+        for (int i = 0; i < Crowd; ++i) {
+            const Vector3 at(static_cast<float>(i % 7) * 0.7f - 2.1f, 0, 23 + static_cast<float>(i / 7) * 0.6f);
+            Ref<engine::SceneObject> copy = engine::Instantiate(*source, &level->transform(), false);
+            copy->transform().SetPosition(at);
+            copy->GetComponent<game::Enemy>()->Initialize();
+        }
+        engine.Step();
+        Ref<engine::SceneObject> grenadeSource = engine::Resources::LoadTemplate("Projectiles/Grenade");
+        Ref<engine::SceneObject> copy = game::PoolManager::Instance()->GetFromPool(
+            grenadeSource, centre, engine::Quaternion::identity(), &level->transform());
+        auto* grenade = copy->GetComponent<game::Grenade>();
+        grenade->Team = game::CharacterTeam::Player;
+        grenade->Initialize();
+        colliders += static_cast<int64_t>(engine::Physics::OverlapSphere(centre, 3).size());
+        state.ResumeTiming();
+
+        const Clock::time_point start = Clock::now();
+        grenade->Explosion();
+        const Clock::time_point blasted = Clock::now();
+        for (int frame = 0; frame < FramesAfter; ++frame) engine.Step();
+        blastSeconds += std::chrono::duration<double>(blasted - start).count();
+        afterSeconds += std::chrono::duration<double>(Clock::now() - blasted).count();
+
+        state.PauseTiming();
+        engine::Reset();
+        state.ResumeTiming();
+    }
+    const auto blasts = static_cast<double>(state.iterations());
+    state.counters["us_per_blast"] = 1e6 * blastSeconds / blasts;
+    state.counters["us_per_frame_after"] = 1e6 * afterSeconds / blasts / FramesAfter;
+    state.counters["colliders_in_range"] = static_cast<double>(colliders) / blasts;
+}
+
+BENCHMARK(GrenadeBlast)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Flight)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
 

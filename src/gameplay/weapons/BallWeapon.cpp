@@ -17,7 +17,7 @@ constexpr const char* ShotBool = "Shot";
 void BallWeapon::Initialize() {
     WeaponBase::Initialize();
     // A ball every frame would flood the level.
-    if (!(_reloadTime > 0)) ReportFieldProblem("_reloadTime", "is not above 0");
+    _isMisconfigured = !RequireField(_reloadTime > 0, "_reloadTime", _reloadTime);
     SetCurrentBulletTemplate(_bulletTemplate);
     if (Ref<BulletBase> bullet = CurrentBulletTemplate()) {
         _bulletsPool.PoolObject = Ref<SceneObject>(&bullet->sceneObject());

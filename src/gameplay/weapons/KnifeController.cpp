@@ -9,7 +9,7 @@ namespace game {
 
 void KnifeController::Initialize() {
     WeaponBase::Initialize();
-    if (!(_throwDelay >= 0)) ReportFieldProblem("_throwDelay", "= " + std::to_string(_throwDelay) + " is negative");
+    _isValid = RequireField(_throwDelay >= 0, "_throwDelay", _throwDelay);
 }
 
 void KnifeController::Dispose() {
@@ -23,7 +23,7 @@ void KnifeController::EndDragging() {
 }
 
 void KnifeController::TryShot(const Vector3& shotPoint, bool isHit) {
-    if (IsMisconfigured()) return;
+    if (!_isValid) return;
     Shot(shotPoint);
     PlayFire();
     PlaySound(_shootSound);

@@ -28,6 +28,7 @@ private:
     Ref<Transform> _spawnKnifePoint;
     float _throwDelay = 0;  // real seconds
 
+    bool _isValid = true;
     // Bumped by Dispose: a throw scheduled under an older value does nothing.
     uint32_t _throwGeneration = 0;
 };

@@ -18,8 +18,8 @@ Ref<game::Player> MinigunWeapon::Player() const {
 
 void MinigunWeapon::Initialize() {
     WeaponBase::Initialize();
-    if (_startShotDelay < 0) ReportFieldProblem("_startShotDelay", "is negative");
-    if (_reloadDelay < 0) ReportFieldProblem("_reloadDelay", "is negative");
+    _isMisconfigured = !(RequireField(_startShotDelay >= 0, "_startShotDelay", _startShotDelay) &
+                         RequireField(_reloadDelay >= 0, "_reloadDelay", _reloadDelay));
     SetCurrentBulletTemplate(_bulletTemplate);
     if (_casingTemplate) {
         _castingPool.PoolObject = Ref<SceneObject>(&_casingTemplate->sceneObject());

@@ -9,7 +9,7 @@ namespace game {
 
 void PushingWeapon::Initialize() {
     WeaponBase::Initialize();
-    if (!_pushingEffect) ReportFieldProblem("_pushingEffect", "is missing");
+    _isMisconfigured = !RequireField(static_cast<bool>(_pushingEffect), "_pushingEffect", "none");
     if (_pushingEffect) _pushingEffect->Stop();
 }
 

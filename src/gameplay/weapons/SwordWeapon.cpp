@@ -35,15 +35,14 @@ float Slid(float target, float step, float rest, float radius) {
 
 }  // namespace
 
-void SwordWeapon::CheckLimits() {
-    for (auto [field, value] : {std::pair{"_XYMaxAngle", _XYMaxAngle}, std::pair{"_ZMaxOffsetAngle", _ZMaxOffsetAngle}})
-        if (!(value >= 0 && value <= 180))
-            ReportFieldProblem(field, "= " + std::to_string(value) + " lies outside 0 to 180 degrees");
+bool SwordWeapon::HasValidLimits() const {
+    return RequireField(_XYMaxAngle >= 0 && _XYMaxAngle <= 180, "_XYMaxAngle", _XYMaxAngle) &
+           RequireField(_ZMaxOffsetAngle >= 0 && _ZMaxOffsetAngle <= 180, "_ZMaxOffsetAngle", _ZMaxOffsetAngle);
 }
 
 void SwordWeapon::Initialize() {
     WeaponBase::Initialize();
-    CheckLimits();
+    _isValid = HasValidLimits();
     _defaultPosition = transform().localPosition();
     _targetLocalRotation = transform().localRotation();
     _targetModelRotation = _swordModel ? _swordModel->localRotation() : Quaternion::identity();
@@ -67,7 +66,7 @@ void SwordWeapon::SetIsBlockWeapon(bool value) {
 
 void SwordWeapon::StartDragging() {
     WeaponBase::StartDragging();
-    if (IsMisconfigured()) return;
+    if (!_isValid) return;
     _isShooting = true;
     _prevInput = engine::Input::mousePosition();
     MoveSlicer();
@@ -104,7 +103,7 @@ void SwordWeapon::Update() {
 }
 
 void SwordWeapon::TryShot(const Vector3&, bool) {
-    if (IsMisconfigured()) return;
+    if (!_isValid) return;
     Transform& self = transform();
     const Vector3 pointer = engine::Input::mousePosition();
     Vector3 d = (pointer - _prevInput) * _sensitivity;

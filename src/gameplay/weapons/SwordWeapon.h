@@ -48,8 +48,8 @@ protected:
     void Update() override;
 
 private:
-    // A limit outside half a turn cannot steer: the sword is misconfigured.
-    void CheckLimits();
+    // The steering cannot work with these values: logged once, naming the template and the field.
+    bool HasValidLimits() const;
 
     Ref<Transform> _root;
     Ref<Transform> _swordModel;
@@ -66,6 +66,7 @@ private:
     std::string _movingSound;
     std::vector<std::string> _sliceSounds;
 
+    bool _isValid = true;
     Vector3 _prevInput;
     Vector3 _currentInput;
     Vector3 _defaultPosition;

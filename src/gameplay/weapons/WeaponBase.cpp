@@ -22,7 +22,6 @@ void WeaponBase::SetCurrentBulletTemplate(Ref<BulletBase> value) {
 }
 
 void WeaponBase::Initialize() {
-    _isMisconfigured = false;
     Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
     if (level && !_subscribedLevel) {
         level->OnLevelFinished.Add(this, &WeaponBase::OnOnLevelFinished);
@@ -127,15 +126,8 @@ Ref<BulletBase> WeaponBase::LaunchAlongMuzzle(const Ref<SceneObject>& projectile
     return Launch(projectileTemplate, muzzle, nullptr, isRaycasting, field, false);
 }
 
-void WeaponBase::ReportFieldProblem(const char* field, const std::string& problem) {
-    _isMisconfigured = true;
-    Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" + field +
-                    "' " + problem + "; the weapon does not fire");
-}
-
 Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, const Ref<Transform>& muzzle,
-                                   const Vector3* lookAt, bool isRaycasting, const char* field,
-                                   bool isWeaponSpawn) {
+                                   const Vector3* lookAt, bool isRaycasting, const char* field, bool isWeaponSpawn) {
     if (!projectileTemplate || !muzzle) {
         Debug::LogError(std::string(TypeName()) + " " + sceneObject().name() + ": field '" +
                         (projectileTemplate ? "the muzzle" : field) + "' is missing; nothing is fired");
@@ -160,6 +152,17 @@ Ref<BulletBase> WeaponBase::Launch(const Ref<SceneObject>& projectileTemplate, c
 
 void WeaponBase::PlayFire() {
     if (_animator) _animator->Play("Fire", 0, 0);
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, float value) const {
+    return RequireField(isValid, field, std::to_string(value));
+}
+
+bool WeaponBase::RequireField(bool isValid, const char* field, const std::string& value) const {
+    if (!isValid)
+        Debug::LogError(std::string(TypeName()) + " '" + ComponentUtils::OriginalName(sceneObject()) + "': field '" +
+                        field + "' = " + value + " cannot work; the weapon does not fire");
+    return isValid;
 }
 
 void WeaponBase::PlaySound(const std::string& sound) {

@@ -95,13 +95,13 @@ protected:
                                       bool isRaycasting, const char* field);
     // The level camera the aim casts from (none outside a level).
     Ref<engine::Camera> AimCamera() const { return _camera; }
-    // An authored value the weapon cannot work with: logged naming the template and the field, and the weapon
-    // stays silent (IsMisconfigured) until the next Initialize finds it fixed.
-    void ReportFieldProblem(const char* field, const std::string& problem);
-    bool IsMisconfigured() const { return _isMisconfigured; }
     // A pooled copy under the level's spawn root at the point's position and rotation; null when none.
     static Ref<SceneObject> SpawnPooled(const Ref<SceneObject>& source, const Ref<Transform>& point);
     void PlayFire();
+    // False, with an error naming the weapon's template and the field, when the value cannot work; a weapon with
+    // such a field does not fire.
+    bool RequireField(bool isValid, const char* field, float value) const;
+    bool RequireField(bool isValid, const char* field, const std::string& value) const;
     static void PlaySound(const std::string& sound);
     // The shot effect at the position, when there is one.
     void SpawnShotEffect(const Ref<Transform>& at);
@@ -118,6 +118,7 @@ protected:
     bool _isActive = false;
     bool _isShooting = false;
     Ref<BulletBase> _currentBulletTemplate;
+    // A field RequireField refused at the last Initialize: the hold-to-fire weapons stay silent.
     bool _isMisconfigured = false;
 
 private:

@@ -29,7 +29,7 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
     ASSERT_TRUE(catalogue);
     ASSERT_EQ(catalogue->TutorialLocationInfos().size(), 1u);
     ASSERT_EQ(catalogue->TutorialLocationInfos()[0].LocationLevels.size(), 2u);
-    ASSERT_EQ(catalogue->LocationInfos().size(), 2u);
+    ASSERT_EQ(catalogue->LocationInfos().size(), 3u);
     bool fogSeen[2] = {false, false};
     for (std::vector<LocationInfo>* list : {&catalogue->_tutorialLocationInfos, &catalogue->_locationInfos}) {
         for (LocationInfo& location : *list) {
@@ -47,12 +47,13 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
                 // The first three levels are armed with zones (and City 1 with a pre-attack trigger and a pit);
                 // the others have two enemies along the way (five among the props yard's hazards) and the finish
-                // at the path's end (the dojo also its sword zone and the pre-attack trigger before it).
+                // at the path's end.
                 const struct {
                     const char* name;
                     size_t enemies, triggers;
-                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 1},
-                             {"Sword Dojo", 2, 3}};
+                } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 1}, {"Sword Dojo", 2, 3},
+                           {"Arsenal Rampage", 5, 3}, {"Arsenal Boss", 3, 2}, {"Arsenal Streams", 5, 7},
+                           {"Arsenal Throwers", 4, 9}};
                 size_t enemies = 2, triggers = 1;
                 for (const auto& row : armed)
                     if (level.Name == row.name) enemies = row.enemies, triggers = row.triggers;

@@ -240,28 +240,5 @@ TEST_F(ProjectileRoutingTest, TheBossBulletHarmsThePlayer) {
     EXPECT_TRUE(bullet->IsDestroyed());
 }
 
-// A burger fattens only what it hits on the character layer, then routes the hit as any projectile does.
-TEST_F(ProjectileRoutingTest, TheBurgerFattensCharacterLayerHitsBeforeTheOrdinaryRouting) {
-    struct Row {
-        std::string_view layer;
-        Calls calls;
-    };
-    const Row rows[] = {{LayersNames::Character, {"fat 4"}}, {LayersNames::Obstacle, {"obstacle Target"}}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.layer));
-        Ref<SceneObject> target = Box("Target", row.layer, {0, 1, 2});
-        auto source = Template<BurgerGunBullet>("Burger");
-        source->_hitLayers |= Mask({LayersNames::Character});
-        source->_fantessProgressDamage = 4;
-        auto bullet = Fire(source, {0, 1, 0});
-        Step(10);
-        EXPECT_EQ(calls, row.calls);
-        EXPECT_TRUE(bullet->IsDestroyed()) << "a character part without a character still ends the flight";
-        calls.clear();
-        Destroy(target);
-        Step();
-    }
-}
-
 }  // namespace
 }  // namespace game

@@ -10,7 +10,11 @@
 #include "gameplay/weapons/MinigunWeapon.h"
 #include "gameplay/camera/CameraController.h"
 #include "gameplay/weapons/WeaponContentFixture.h"
+#include "gameplay/weapons/WeaponControllerBase.h"
 #include "gameplay/weapons/effects/IgniterComponent.h"
+#include "gameplay/weapons/ui/BulletUiComponent.h"
+#include "gameplay/weapons/ui/MinigunUiComponent.h"
+#include "gameplay/characters/Player.h"
 #include "platform/input/InputInjector.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -146,6 +150,43 @@ TEST_F(HoldWeaponsTest, TheFlamethrowerBurnsWhatLiesUnderTheFingerNotUnderItsOff
     Step(10);
     EXPECT_FLOAT_EQ(igniter->Progress(), left) << "nothing once the finger lifts";
     engine::InputInjector::Release(0);
+}
+
+TEST_F(HoldWeaponsTest, TheHudPartsShowTheHeldWeaponsCountsAndTheKillCount) {
+    Ref<MinigunWeapon> first = Held<MinigunWeapon>("Minigun");
+    level_->Player()->WeaponControllerBase()->SetCurrentWeapon(first);
+    Ref<SceneObject> hud = SceneObject::Create("Hud");
+    Ref<SceneObject> root = SceneObject::Create("Counter", &hud->transform());
+    auto* counter = hud->AddComponent<BulletUiComponent>();
+    counter->_currentBulletsText = Ref<engine::Text>(root->AddComponent<engine::Text>());
+    counter->_maxBulletsText = Ref<engine::Text>(SceneObject::Create("Max", &root->transform())->AddComponent<engine::Text>());
+    counter->_root = Ref<Transform>(&root->transform());
+    counter->SwitchableUiComponent(true);
+    EXPECT_EQ(counter->_currentBulletsText->text(), "0");
+    EXPECT_EQ(counter->_maxBulletsText->text(), "0");
+    first->OnCurrentBulletsCount.Invoke(7);
+    EXPECT_EQ(counter->_currentBulletsText->text(), "7") << "follows the weapon it read";
+
+    // Swapped while on, it still follows the old weapon; off and on, the new one.
+    Ref<BallWeapon> second = Held<BallWeapon>("BallGun");
+    level_->Player()->WeaponControllerBase()->SetCurrentWeapon(second);
+    second->OnCurrentBulletsCount.Invoke(3);
+    EXPECT_EQ(counter->_currentBulletsText->text(), "7");
+    counter->SwitchableUiComponent(false);
+    EXPECT_FALSE(root->activeSelf());
+    first->OnCurrentBulletsCount.Invoke(9);
+    EXPECT_EQ(counter->_currentBulletsText->text(), "7") << "off: the old weapon is no longer followed";
+    counter->SwitchableUiComponent(true);
+    second->OnCurrentBulletsCount.Invoke(4);
+    EXPECT_EQ(counter->_currentBulletsText->text(), "4");
+
+    auto* rampage = hud->AddComponent<MinigunUiComponent>();
+    rampage->_root = root;
+    rampage->_countText = counter->_currentBulletsText;
+    rampage->Initialize(nullptr);
+    EXPECT_FALSE(root->activeSelf());
+    rampage->RefreshKillCount(12);
+    EXPECT_EQ(rampage->_countText->text(), "12");
 }
 
 }  // namespace
