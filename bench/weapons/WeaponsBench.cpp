@@ -6,9 +6,13 @@
 // and keeps testing). A bullet whose lifetime ended is fired again from its warm pool at once. The counters give the
 // game's cost per projectile per frame (the physics step timed apart through its hook) and the allocations of the
 // warm shots. The crowd alone is timed first, so the last counter is what each projectile adds to a frame.
+// SwordDrag: the content's sword held in that level and steered by a finger circling for twenty seconds: the
+// allocations of its steering (the per-frame step: aim and steer), and what a drag adds to the rest of a frame (the
+// slicer's tween, the blade's bodies moving), the frames in which the slicer's saw-tooth restarts set apart.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,8 +21,10 @@
 #include "gameplay/characters/Enemy.h"
 #include "gameplay/projectiles/DirectionalBullet.h"
 #include "gameplay/projectiles/Grenade.h"
+#include "gameplay/weapons/SwordWeapon.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/input/InputInjector.h"
 #include "platform/physics/Physics.h"
 #include "support/AllocationCounter.h"
 #include "support/GameContentBench.h"
@@ -181,5 +187,74 @@ void GrenadeBlast(benchmark::State& state) {
 BENCHMARK(GrenadeBlast)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(Flight)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void SwordDrag(benchmark::State& state) {
+    test::TempDirectory saves("bench-sword");
+    int64_t frames = 0;
+    size_t steeringAllocations = 0;
+    size_t idleAllocations = 0;
+    size_t dragAllocations = 0;
+    int64_t restarts = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Engine& engine = test::FreshGameEngine(saves.path());
+        Ref<game::LevelBase> level = test::FirstTutorialLevel(engine);
+        Ref<engine::SceneObject> copy =
+            engine::Instantiate(*engine::Resources::LoadTemplate("Weapons/Sword"), &level->transform(), false);
+        Ref<game::SwordWeapon> sword(copy->GetComponent<game::SwordWeapon>());
+        sword->Initialize();
+        sword->SetIsBlockWeapon(false);
+        // The bench makes the sword's per-frame step itself, so the steering is counted apart from the frame.
+        sword->SetEnabled(false);
+        engine::Transform* slicer = copy->transform().Find("Model/Slicer");
+        const engine::Vector2 center(540, 960);
+        auto finger = [&](int frame) {
+            const float angle = static_cast<float>(frame) * 0.05f;
+            engine::InputInjector::Move(0, center + engine::Vector2(std::cos(angle), std::sin(angle)) * 300.0f);
+        };
+        engine::InputInjector::Press(0, center);
+        engine.Step();
+        // The same finger without a drag: what the level's frame allocates on its own.
+        for (int frame = 0; frame < Frames; ++frame) {
+            finger(frame);
+            test::AllocationCounter allocations;
+            engine.Step();
+            idleAllocations += allocations.count();
+        }
+        sword->StartDragging();
+        state.ResumeTiming();
+        for (int frame = 0; frame < Frames; ++frame) {
+            finger(frame);
+            const float before = slicer->localPosition().z;
+            test::AllocationCounter allocations;
+            engine.Step();
+            bool isHit = false;
+            const size_t frameOnly = allocations.count();
+            const Vector3 point = sword->FindPoint(isHit);
+            sword->TryShot(point, isHit);
+            steeringAllocations += allocations.count() - frameOnly;
+            if (slicer->localPosition().z < before) {
+                ++restarts;
+            } else {
+                dragAllocations += frameOnly;
+                ++frames;
+            }
+        }
+        state.PauseTiming();
+        sword->EndDragging();
+        engine::Reset();
+        state.ResumeTiming();
+    }
+    const double all = static_cast<double>(Frames * state.iterations());
+    state.counters["steering_allocations_per_frame"] = static_cast<double>(steeringAllocations) / all;
+    state.counters["level_allocations_per_frame"] = static_cast<double>(idleAllocations) / all;
+    state.counters["frame_allocations_added_by_drag"] =
+        frames ? static_cast<double>(dragAllocations) / static_cast<double>(frames) -
+                     static_cast<double>(idleAllocations) / all
+               : 0;
+    state.counters["slicer_restarts"] = static_cast<double>(restarts);
+}
+
+BENCHMARK(SwordDrag)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,12 +17,14 @@ namespace {
 
 constexpr float SlicerPeriod = 0.15f;
 
-// The turn or tilt c is kept while its Euler angle stays inside the limit; otherwise the target's own angle is put
-// on the limit of the side it is on, its other angles kept.
-float Limited(float candidate, float current, float limit, bool& accepted) {
-    accepted = candidate < limit || candidate > 360 - limit;
-    if (accepted) return candidate;
-    return current > 180 ? 360 - limit : limit;
+// The turn or tilt is kept while its Euler angle on the axis stays inside the limit; otherwise the target's own
+// angle is put on the limit of the side it is on, its other angles kept.
+Quaternion Limited(const Quaternion& target, const Quaternion& candidate, float Vector3::*axis, float limit) {
+    const float angle = candidate.eulerAngles().*axis;
+    if (angle < limit || angle > 360 - limit) return candidate;
+    Vector3 euler = target.eulerAngles();
+    euler.*axis = euler.*axis > 180 ? 360 - limit : limit;
+    return Quaternion::Euler(euler);
 }
 
 // The slide on one axis: past the radius the target sits on the limit of the side where it already is.
@@ -108,28 +110,13 @@ void SwordWeapon::TryShot(const Vector3&, bool) {
     d.z = 0;
     const Vector3 right = self.worldToLocalMatrix().MultiplyVector(self.right());
 
-    bool accepted = false;
-    Quaternion candidate = _targetLocalRotation * Quaternion::AngleAxis(d.x * _rotationSpeed, self.up());
+    _targetLocalRotation = Limited(_targetLocalRotation,
+                                   _targetLocalRotation * Quaternion::AngleAxis(d.x * _rotationSpeed, self.up()),
+                                   &Vector3::y, _XYMaxAngle);
+    _targetLocalRotation = Limited(_targetLocalRotation,
+                                   _targetLocalRotation * Quaternion::AngleAxis(-(d.y * _rotationSpeed), right),
+                                   &Vector3::x, _XYMaxAngle);
     Vector3 euler = _targetLocalRotation.eulerAngles();
-    const float y = Limited(candidate.eulerAngles().y, euler.y, _XYMaxAngle, accepted);
-    if (accepted) {
-        _targetLocalRotation = candidate;
-    } else {
-        euler.y = y;
-        _targetLocalRotation = Quaternion::Euler(euler);
-    }
-
-    candidate = _targetLocalRotation * Quaternion::AngleAxis(-(d.y * _rotationSpeed), right);
-    euler = _targetLocalRotation.eulerAngles();
-    const float x = Limited(candidate.eulerAngles().x, euler.x, _XYMaxAngle, accepted);
-    if (accepted) {
-        _targetLocalRotation = candidate;
-    } else {
-        euler.x = x;
-        _targetLocalRotation = Quaternion::Euler(euler);
-    }
-
-    euler = _targetLocalRotation.eulerAngles();
     euler.z = 0;
     _targetLocalRotation = Quaternion::Euler(euler);
 

@@ -53,12 +53,27 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
 
+namespace {
+
+// The hits of one nearest-hit query. Kept between calls (and emptied after each), so a query made every frame
+// allocates nothing once warm.
+std::vector<RaycastHit>& ScratchHits() {
+    static thread_local std::vector<RaycastHit> hits;
+    return hits;
+}
+
+}  // namespace
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       int layerMask, QueryTriggerInteraction triggers) {
-    std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    Vector3 unit;
+    if (!Usable(origin, direction, maxDistance, layerMask, unit)) return false;
+    std::vector<RaycastHit>& hits = ScratchHits();
+    World().RaycastAll(origin, unit, maxDistance, layerMask, triggers, hits);
+    const bool isHit = !hits.empty();
+    if (isHit) hit = hits.front();
+    hits.clear();
+    return isHit;
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {

@@ -251,6 +251,13 @@ private:
     std::vector<BodyRecord*> reshape_;     // bodies whose shape is built again at the next sync
     std::vector<BodyRecord*> writeOrder_;  // parents first; rebuilt when bodies come, go or change depth
     std::vector<Joint*> broken_;
+    // A ray query's raw and per-collider hits, kept between queries so a query every frame allocates nothing.
+    struct RayCandidate {
+        ColliderRecord* record;
+        float distance;
+        Vector3 normal;
+    };
+    std::vector<RayCandidate> rayHits_, rayBest_;
     uint64_t stepCount_ = 0;
     bool writeOrderDirty_ = false;
     bool topologyDirty_ = false;

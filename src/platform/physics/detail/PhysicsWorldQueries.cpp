@@ -126,13 +126,12 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     float length = QueryLength(origin, direction, maxDistance);
     if (!(length > 0)) return;
     bool hitTriggers = HitsTriggers(triggers);
-    struct Candidate {
-        ColliderRecord* record;
-        float distance;
-        Vector3 normal;
-    };
+    using Candidate = RayCandidate;
+    rayHits_.clear();
+    rayBest_.clear();
     struct Callback final : QueryFilter<btCollisionWorld::RayResultCallback> {
-        std::vector<Candidate> hits;
+        explicit Callback(std::vector<Candidate>& found) : hits(found) {}
+        std::vector<Candidate>& hits;
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             Vector3 normal;
             ColliderRecord* c = HitOf(r, r.m_collisionObject, normalInWorldSpace, normal);
@@ -141,7 +140,7 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
             m_collisionObject = r.m_collisionObject;
             return m_closestHitFraction;  // keep going: every hit is wanted
         }
-    } callback;
+    } callback(rayHits_);
     callback.mask = layerMask;
     callback.hitTriggers = hitTriggers;
     callback.m_flags =
@@ -150,7 +149,7 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     btVector3 from = ToBt(origin), to = ToBt(origin + direction * castLength);
     world_->rayTest(from, to, callback);
 
-    std::vector<Candidate> best;  // the nearest hit per collider (a mesh may be crossed more than once)
+    std::vector<Candidate>& best = rayBest_;  // the nearest hit per collider (a mesh may be crossed more than once)
     for (Candidate& c : callback.hits) {
         if (!Reports(*c.record, layerMask, triggers)) continue;
         c.distance *= castLength;
