@@ -24,7 +24,7 @@ public:
     // The splat; only a body still alive is killed, but the ball goes back to its pool either way.
     void Explosion();
 
-    Ref<CharacterBase> HitCharacter() const { return _hitCharacter; }
+    Ref<CharacterBase> StuckCharacter() const { return _hitCharacter; }
 
     void VisitFields(FieldVisitor& v) override;
 

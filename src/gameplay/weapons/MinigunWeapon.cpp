@@ -18,8 +18,10 @@ Ref<game::Player> MinigunWeapon::Player() const {
 
 void MinigunWeapon::Initialize() {
     WeaponBase::Initialize();
-    _isMisconfigured = !(RequireField(_startShotDelay >= 0, "_startShotDelay", _startShotDelay) &
-                         RequireField(_reloadDelay >= 0, "_reloadDelay", _reloadDelay));
+    // Both are checked, so one load names every bad delay.
+    const bool startDelay = RequireField(_startShotDelay >= 0, "_startShotDelay", _startShotDelay);
+    const bool reloadDelay = RequireField(_reloadDelay >= 0, "_reloadDelay", _reloadDelay);
+    _isMisconfigured = !(startDelay && reloadDelay);
     SetCurrentBulletTemplate(_bulletTemplate);
     if (_casingTemplate) {
         _castingPool.PoolObject = Ref<SceneObject>(&_casingTemplate->sceneObject());

@@ -36,8 +36,10 @@ float Slid(float target, float step, float rest, float radius) {
 }  // namespace
 
 bool SwordWeapon::HasValidLimits() const {
-    return RequireField(_XYMaxAngle >= 0 && _XYMaxAngle <= 180, "_XYMaxAngle", _XYMaxAngle) &
-           RequireField(_ZMaxOffsetAngle >= 0 && _ZMaxOffsetAngle <= 180, "_ZMaxOffsetAngle", _ZMaxOffsetAngle);
+    // Both are checked, so one load names every bad limit.
+    const bool xy = RequireField(_XYMaxAngle >= 0 && _XYMaxAngle <= 180, "_XYMaxAngle", _XYMaxAngle);
+    const bool z = RequireField(_ZMaxOffsetAngle >= 0 && _ZMaxOffsetAngle <= 180, "_ZMaxOffsetAngle", _ZMaxOffsetAngle);
+    return xy && z;
 }
 
 void SwordWeapon::Initialize() {

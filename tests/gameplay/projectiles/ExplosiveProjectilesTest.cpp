@@ -129,8 +129,8 @@ TEST_F(ExplosiveProjectilesTest, ABallSplatsItsBodyAtItsTimerButOnlyIfTheBodySti
         SCOPED_TRACE(diesBefore);
         Ref<Enemy> enemy = ReadyEnemy({0, 0, 3});
         Ref<BallBullet> ball = Fire(source, {0, 1.2f, 0});
-        for (int frame = 0; frame < 50 && !ball->HitCharacter(); ++frame) Step();
-        ASSERT_EQ(ball->HitCharacter(), Ref<CharacterBase>(enemy.Get())) << "stuck to the body";
+        for (int frame = 0; frame < 50 && !ball->StuckCharacter(); ++frame) Step();
+        ASSERT_EQ(ball->StuckCharacter(), Ref<CharacterBase>(enemy.Get())) << "stuck to the body";
         EXPECT_TRUE(Alive(enemy));
         if (diesBefore) enemy->HealthComponent()->Kill(DamageType::Default, false);
         Step(70);
