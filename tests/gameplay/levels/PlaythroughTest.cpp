@@ -18,6 +18,7 @@
 #include "gameplay/weapons/GrenadeLauncherScriptKTRV.h"
 #include "gameplay/weapons/HandgunScriptKTRV.h"
 #include "gameplay/weapons/PumpShotgunScriptKTRV.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Screen.h"
 
 namespace game {
@@ -115,8 +116,8 @@ protected:
     }
 
     // Plays the level the flow has made: a tap to start, then taps on the enemies of the zone that holds the
-    // player, until the level has a result (or three minutes of game time are up).
-    LevelRecord PlayCurrentLevel() {
+    // player (all but the spared ones), until the level has a result (or three minutes of game time are up).
+    LevelRecord PlayCurrentLevel(const std::vector<Ref<CharacterBase>>& spared = {}) {
         Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
         LevelRecord record;
         if (!level) {
@@ -130,8 +131,13 @@ protected:
         for (int frame = 0; frame < 60 * 180 && record.results.empty(); ++frame) {
             Watch(*level, record);
             Ref<CharacterBase> target;
-            for (const ZoneRecord& z : record.zones)
-                if (!z.cleared && !target) target = testing::PlayFinger::NearestEnemy(*level, z.zone->Enemies());
+            for (const ZoneRecord& z : record.zones) {
+                if (z.cleared || target) continue;
+                std::vector<Ref<CharacterBase>> targets;
+                for (const Ref<CharacterBase>& enemy : z.zone->Enemies())
+                    if (std::find(spared.begin(), spared.end(), enemy) == spared.end()) targets.push_back(enemy);
+                target = testing::PlayFinger::NearestEnemy(*level, targets);
+            }
             if (!target || !finger->TapOn(*level, *target)) Step();
         }
         Step(30);
@@ -184,6 +190,24 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
         testing::TapScreenObject(win->_nextButton->sceneObject());
         for (int frame = 0; frame < 300 && flow->CurrentLevel() == played; ++frame) Step();
     }
+}
+
+// City 1's pit lies on the way of the last zone's runner: the finger leaves it alone, and it runs in and dies there.
+TEST_F(PlaythroughTest, CityOnesPitKillsTheRunnerThatRunsIntoIt) {
+    Ref<LevelBase> level = MakeCatalogueLevel("City_1");
+    ASSERT_TRUE(level);
+    Ref<Enemy> runner = PartOf<Enemy>(level, "PitRunner");
+    Ref<engine::BoxCollider> pit = PartOf<engine::BoxCollider>(level, "DeathPit1");
+    ASSERT_TRUE(runner && pit);
+    std::optional<Vector3> diedAt;
+    runner->HealthComponent()->OnKill.Add([&] { diedAt = runner->MainTransform()->position(); });
+    const LevelRecord record = PlayCurrentLevel({runner});
+    EXPECT_EQ(record.results, std::vector<bool>{true}) << "the pit's kill clears the zone";
+    ASSERT_TRUE(diedAt) << "the runner died";
+    EXPECT_EQ(runner->HealthComponent()->LastDamageInfo().DamageType, DamageType::Default) << "not by a blast";
+    engine::Bounds volume = pit->bounds();
+    volume.Expand(0.5f);  // the body touches the volume a little before its root stands in it
+    EXPECT_TRUE(volume.Contains(*diedAt)) << diedAt->x << " " << diedAt->z;
 }
 
 }  // namespace

@@ -34,12 +34,14 @@ protected:
         finger->Tap(Vector2(screen.x, screen.y), 1);
     }
 
-    // What the finger shoots now: a zone's enemy that has come close, else a prop a few metres ahead; none: nothing.
+    // What the finger shoots now: a zone's enemy that has come close (the hammer's runner is left to the hammer),
+    // else a prop a few metres ahead; none: nothing.
     std::optional<Vector3> Target() {
         const Vector3 at = level->Player()->transform().position();
         for (const Ref<Enemy>& enemy : level->Enemies()) {
             const Vector3 position = enemy->transform().position();
-            if (enemy->IsAlive() && enemy->IsAttacked && position.z > at.z && Vector3::Distance(position, at) < 4.5f)
+            if (enemy != spared && enemy->IsAlive() && enemy->IsAttacked && position.z > at.z &&
+                Vector3::Distance(position, at) < 4.5f)
                 return enemy->CenterPoint()->position();
         }
         for (const Ref<BreakableObject>& prop : props) {
@@ -51,6 +53,7 @@ protected:
     }
 
     Ref<LevelBase> level;
+    Ref<Enemy> spared;
     std::vector<Ref<BreakableObject>> props;
     std::vector<bool> results;
 };
@@ -70,6 +73,7 @@ TEST_F(PropsLevelPlayTest, TheRiderShattersPropsTheBombsChainAndTheFingerCutsThe
                                              Part<ExplodeObject>("Bomb3")};
     Ref<BreakableObject> crateAtBombs = Part<BreakableObject>("Crate3");
     ASSERT_TRUE(atHammer && last && crateAtBombs);
+    spared = atHammer;
 
     // The drag that starts the ride, released high on the screen.
     finger->Press(Vector2(540, 600));
@@ -106,7 +110,8 @@ TEST_F(PropsLevelPlayTest, TheRiderShattersPropsTheBombsChainAndTheFingerCutsThe
     EXPECT_TRUE(level->Player()->IsAlive());
     for (size_t i = 0; i < props.size(); ++i)
         EXPECT_TRUE(!props[i] || props[i]->IsTriggered()) << "prop " << i << " shattered";
-    EXPECT_FALSE(atHammer->IsAlive()) << "the first zone's enemy was shot";
+    EXPECT_FALSE(atHammer->IsAlive()) << "the first zone's enemy ran into the hammer";
+    EXPECT_EQ(atHammer->HealthComponent()->LastDamageInfo().DamageType, DamageType::Splat);
     for (const Ref<ExplodeObject>& bomb : bombs) EXPECT_FALSE(bomb) << "every bomb of the chain went off";
     for (const Ref<Enemy>& enemy : atBombs) EXPECT_FALSE(enemy->IsAlive());
     EXPECT_TRUE(!crateAtBombs || crateAtBombs->IsTriggered());
