@@ -14,6 +14,9 @@
 #include "gameplay/screens/TutorialScreenBase.h"
 #include "gameplay/screens/UniversalScreen.h"
 #include "gameplay/screens/WinScreen.h"
+#include "gameplay/weapons/WeaponBase.h"
+#include "gameplay/weapons/ui/BulletUiComponent.h"
+#include "gameplay/weapons/ui/MinigunUiComponent.h"
 #include "meta/progress/ProgressSkinScreen.h"
 #include "meta/currencies/KeysCurrencyHandler.h"
 #include "meta/currencies/MainMoneyHandler.h"
@@ -63,6 +66,21 @@ protected:
         Step();
     }
 
+    static void KillTheEnemies(const LevelBase& level) {
+        for (const Ref<Enemy>& enemy : level.Enemies()) enemy->HealthComponent()->Kill(DamageType::Default, false);
+    }
+    // Plays on to the win screen, for two minutes at most; null when it never came.
+    Ref<WinScreen> PlayOnToTheWinScreen() {
+        Ref<WinScreen> win;
+        for (int frame = 0; frame < 60 * 120 && !win; ++frame) {
+            // A zone's tutorial all but stops time until a touch.
+            if (Screens()->GetCurrentScreen<TutorialScreenBase>()) Drag();
+            Step();
+            win = Screens()->GetCurrentScreen<WinScreen>();
+        }
+        return win;
+    }
+
     // The HUD alone, over the game's content.
     void UseContent() {
         engine::ProjectSettings::Load(GAME_CONTENT_DIR);
@@ -84,17 +102,11 @@ TEST_F(LevelScreensContentTest, AFingerStartsLevelOneWinsItReadsTheWinScreenAndG
     Drag();
     EXPECT_EQ(GameStateManager::Instance()->GameState(), GameState::Game) << "the press on the drag area started it";
     EXPECT_FALSE(MainPanelShown()) << "put away while playing";
-    for (const Ref<Enemy>& enemy : level->Enemies()) enemy->HealthComponent()->Kill(DamageType::Default, false);
+    KillTheEnemies(*level);
     const int kills = level->KilledEnemiesCount();
     ASSERT_GE(kills, 1);
 
-    Ref<WinScreen> win;
-    for (int frame = 0; frame < 60 * 120 && !win; ++frame) {
-        // A zone's tutorial all but stops time until a touch.
-        if (Screens()->GetCurrentScreen<TutorialScreenBase>()) Drag();
-        Step();
-        win = Screens()->GetCurrentScreen<WinScreen>();
-    }
+    Ref<WinScreen> win = PlayOnToTheWinScreen();
     ASSERT_TRUE(win) << "the level was won";
     EXPECT_TRUE(won);
     EXPECT_EQ(win->_killEnemiesCountText->text(), "x" + std::to_string(kills));
@@ -115,6 +127,44 @@ TEST_F(LevelScreensContentTest, AFingerStartsLevelOneWinsItReadsTheWinScreenAndG
     EXPECT_FALSE(win->IsActive());
     EXPECT_EQ(CounterText("Main"), std::to_string(kills * 10)) << "the counter counted up to the payment";
     EXPECT_EQ(StatisticsManager::Instance().CompletedLevelsCount(), 1);
+}
+
+// The weapon HUD over the level: the held weapon's counts, read when the game screen shows it and followed; over the
+// next level, the next player's weapon.
+TEST_F(LevelScreensContentTest, TheWeaponHudFollowsTheHeldWeaponOfEachLevelsPlayer) {
+    Ref<LevelBase> level = BootToTheFirstGameScreen();
+    ASSERT_TRUE(level);
+    Ref<GameScreen> screen = Screens()->GetCurrentScreen<GameScreen>();
+    Ref<BulletUiComponent> ammo(screen->GetComponentInChildren<BulletUiComponent>());
+    Ref<MinigunUiComponent> rampage(screen->GetComponentInChildren<MinigunUiComponent>());
+    ASSERT_TRUE(ammo && rampage);
+    auto expectFollowed = [&](const Ref<WeaponBase>& weapon, int current, int max) {
+        ASSERT_TRUE(weapon) << "the player holds a weapon";
+        EXPECT_TRUE(ammo->_root->sceneObject().activeInHierarchy());
+        EXPECT_EQ(ammo->_currentBulletsText->text(), std::to_string(weapon->CurrentBullets())) << "read when shown";
+        EXPECT_EQ(ammo->_maxBulletsText->text(), std::to_string(weapon->MaxBullets()));
+        weapon->OnCurrentBulletsCount.Invoke(current);
+        weapon->OnMaxBulletCount.Invoke(max);
+        EXPECT_EQ(ammo->_currentBulletsText->text(), std::to_string(current)) << "followed";
+        EXPECT_EQ(ammo->_maxBulletsText->text(), std::to_string(max));
+        EXPECT_TRUE(rampage->_root->activeInHierarchy());
+        EXPECT_EQ(rampage->_countText->text(), "x0");
+    };
+    Ref<WeaponBase> first = level->Player()->WeaponControllerBase()->CurrentWeapon();
+    expectFollowed(first, 7, 12);
+
+    Drag();
+    KillTheEnemies(*level);
+    Ref<WinScreen> win = PlayOnToTheWinScreen();
+    ASSERT_TRUE(win);
+    Step(30);
+    testing::TapScreenObject(win->_nextButton->sceneObject());
+    for (int frame = 0; frame < 300 && LevelsManager::Instance()->CurrentLevel() == level; ++frame) Step();
+    Step(60);
+    Ref<LevelBase> next = LevelsManager::Instance()->CurrentLevel();
+    ASSERT_TRUE(next && next != level);
+    ASSERT_TRUE(Screens()->GetCurrentScreen<GameScreen>());
+    expectFollowed(next->Player()->WeaponControllerBase()->CurrentWeapon(), 3, 5);
 }
 
 // The full progress bar's popup takes the next button away and finishes the screen itself; the next level's creation

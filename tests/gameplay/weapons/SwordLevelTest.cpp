@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/core/time/TimeManager.h"
+#include "gameplay/characters/Enemy.h"
 #include "gameplay/levels/LevelsManager.h"
 #include "gameplay/support/PlayFixture.h"
 #include "gameplay/weapons/SwordWeapon.h"
@@ -35,6 +36,20 @@ protected:
         ADD_FAILURE() << "no level " << name;
         return nullptr;
     }
+
+    // Sweeps the pressed finger across most of the screen for that frame of the sweep, tapping a zone's tutorial away.
+    void Sweep(int frame) {
+        if (finger->TapAwayTutorial()) {
+            finger->Press(center);
+            Step();
+            return;
+        }
+        const float phase = static_cast<float>(frame) * 0.15f;
+        finger->MoveTo(center + Vector2(std::sin(phase) * 320.0f, std::cos(phase * 0.5f) * 30.0f));
+        Step();
+    }
+
+    const Vector2 center{540, 900};
 };
 
 TEST_F(SwordLevelTest, TheDojosZoneSlowsTheRideAndTheSweepingSwordCutsItsPosts) {
@@ -44,20 +59,31 @@ TEST_F(SwordLevelTest, TheDojosZoneSlowsTheRideAndTheSweepingSwordCutsItsPosts) 
     for (engine::SliceableObject* post : level->GetComponentsInChildren<engine::SliceableObject>(true))
         post->OnSliced.Add([&cuts](const engine::SliceResult& result) { cuts += result.cut ? 1 : 0; });
     auto holder = level->Player()->WeaponControllerBase();
-    const Vector2 center(540, 900);
     finger->Press(center);
     Step(2);
     ASSERT_TRUE(dynamic_cast<SwordWeapon*>(holder->CurrentWeapon().Get())) << "the sword store's default sword";
     bool slowed = false;
     for (int frame = 0; frame < 900 && cuts < 2; ++frame) {
-        const float phase = static_cast<float>(frame) * 0.15f;
-        finger->MoveTo(center + Vector2(std::sin(phase) * 120.0f, std::cos(phase * 0.5f) * 30.0f));
-        Step();
+        Sweep(frame);
         slowed = slowed || TimeManager::Instance().CurrentValue() < 1;
     }
     finger->Release();
     EXPECT_TRUE(slowed) << "the zone's slow motion";
     EXPECT_EQ(cuts, 2) << "both listed posts";
+}
+
+TEST_F(SwordLevelTest, AFingerSweepingTheSwordWinsTheDojoWithItsEnemiesDead) {
+    Ref<LevelBase> level = Create("Sword Dojo");
+    ASSERT_TRUE(level);
+    std::vector<bool> results;
+    level->OnLevelFinished.Add([&results](bool isWin) { results.push_back(isWin); });
+    finger->Press(center);
+    Step(2);
+    for (int frame = 0; frame < 3600 && results.empty(); ++frame) Sweep(frame);
+    finger->Release();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(level->Player()->IsAlive());
+    for (const Ref<Enemy>& enemy : level->Enemies()) EXPECT_FALSE(enemy->IsAlive()) << enemy->sceneObject().name();
 }
 
 }  // namespace

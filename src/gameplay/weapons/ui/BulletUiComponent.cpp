@@ -53,6 +53,10 @@ void BulletUiComponent::GunOnOnBulletsCountChanged(int newCount) { ShowCount(_cu
 
 void BulletUiComponent::GunOnOnBulletsPreFill(int newCount) { ShowCount(_maxBulletsText, newCount); }
 
+void BulletUiComponent::OnAnimationEvent(const engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "SwitchableUiComponent") SwitchableUiComponent(animationEvent.intParameter != 0);
+}
+
 void BulletUiComponent::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("_currentBulletsText", _currentBulletsText);

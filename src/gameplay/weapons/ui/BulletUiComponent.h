@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.h"
 #include "framework/ui/screens/IScreenComponent.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -9,8 +10,9 @@ namespace game {
 class WeaponBase;
 
 // The HUD's ammunition counter: the held weapon's current and maximum bullets, read when it is switched on and
-// followed through the weapon's count events while it stays on.
-class BulletUiComponent : public Behaviour, public IScreenComponent {
+// followed through the weapon's count events while it stays on. The screen's animations switch it: a clip event
+// "SwitchableUiComponent" with an int parameter, 0 for off.
+class BulletUiComponent : public Behaviour, public IScreenComponent, public engine::IAnimationEventReceiver {
     ENGINE_TYPE(BulletUiComponent, Behaviour)
 
 public:
@@ -22,6 +24,8 @@ public:
     void SwitchableUiComponent(bool isActive);
     void GunOnOnBulletsCountChanged(int newCount);
     void GunOnOnBulletsPreFill(int newCount);
+
+    void OnAnimationEvent(const engine::AnimationEvent& animationEvent) override;
 
     void VisitFields(FieldVisitor& v) override;
 

@@ -16,6 +16,13 @@ void MinigunUiComponent::RefreshKillCount(int count) {
                                                       "MinigunUiComponent on '" + sceneObject().name() + "'"));
 }
 
+void MinigunUiComponent::OnAnimationEvent(const engine::AnimationEvent& animationEvent) {
+    if (animationEvent.functionName == "SetActive")
+        SetActive(animationEvent.intParameter != 0);
+    else if (animationEvent.functionName == "RefreshKillCount")
+        RefreshKillCount(animationEvent.intParameter);
+}
+
 void MinigunUiComponent::VisitFields(FieldVisitor& v) {
     Super::VisitFields(v);
     v("_root", _root);

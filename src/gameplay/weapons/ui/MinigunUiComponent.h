@@ -4,12 +4,15 @@
 
 #include "framework/Prelude.h"
 #include "framework/ui/screens/IScreenComponent.h"
+#include "platform/animation/AnimationClip.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
-// The HUD's rampage counter: a kill count in its format, under a root the screen's content shows and hides.
-class MinigunUiComponent : public Behaviour, public IScreenComponent {
+// The HUD's rampage counter: a kill count in its format, under a root the screen's content shows and hides. The
+// screen's animations drive it through clip events "SetActive" (int parameter, 0 for off) and "RefreshKillCount"
+// (the count as the int parameter).
+class MinigunUiComponent : public Behaviour, public IScreenComponent, public engine::IAnimationEventReceiver {
     ENGINE_TYPE(MinigunUiComponent, Behaviour)
 
 public:
@@ -20,6 +23,8 @@ public:
 
     void SetActive(bool isActive);
     void RefreshKillCount(int count);
+
+    void OnAnimationEvent(const engine::AnimationEvent& animationEvent) override;
 
     void VisitFields(FieldVisitor& v) override;
 
