@@ -115,7 +115,8 @@ TEST_P(ArsenalLevelTest, IsWonByAFinger) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arsenal, ArsenalLevelTest,
-                         ::testing::Values(ArsenalLevel{"Arsenal_Rampage", 2, {"Handgun", "Minigun", "Handgun"}}),
+                         ::testing::Values(ArsenalLevel{"Arsenal_Rampage", 2, {"Handgun", "Minigun", "Handgun"}},
+                                           ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}}),
                          [](const auto& row) {
                              std::string name = row.param.name;
                              name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
