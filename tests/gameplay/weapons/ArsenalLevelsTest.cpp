@@ -72,8 +72,11 @@ protected:
                 continue;
             }
             if (IsHoldToFire(*weapon)) {
-                if (std::optional<Vector2> aim =
-                        testing::PlayFinger::AimPoint(*level, target->TargetLookPoint()->position())) {
+                // The streams cast their ray under the finger itself, without the guns' screen offset.
+                const Vector3 look = target->TargetLookPoint()->position();
+                if (std::optional<Vector2> aim = dynamic_cast<const PushingWeapon*>(weapon.Get())
+                                                     ? testing::PlayFinger::ScreenPoint(*level, look)
+                                                     : testing::PlayFinger::AimPoint(*level, look)) {
                     if (finger->IsDown()) finger->MoveTo(*aim);
                     else finger->Press(*aim);
                     pressedWith = weapon;
@@ -116,7 +119,8 @@ TEST_P(ArsenalLevelTest, IsWonByAFinger) {
 
 INSTANTIATE_TEST_SUITE_P(Arsenal, ArsenalLevelTest,
                          ::testing::Values(ArsenalLevel{"Arsenal_Rampage", 2, {"Handgun", "Minigun", "Handgun"}},
-                                           ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}}),
+                                           ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}},
+                                           ArsenalLevel{"Arsenal_Streams", 3, {"Handgun", "Flamethrower", "WaterGun", "SheepGun"}}),
                          [](const auto& row) {
                              std::string name = row.param.name;
                              name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
