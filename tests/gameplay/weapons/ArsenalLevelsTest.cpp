@@ -33,7 +33,7 @@ protected:
                dynamic_cast<const PushingWeapon*>(&weapon);
     }
 
-    // The zones the player has entered (each is switched off by the entry) that still have a living enemy.
+    // The zones the player has entered: armed when the match starts, each is switched off by the entry.
     void FollowZones() {
         for (const Ref<AttackTriggerBase>& zone : level->AttackTriggers()) {
             const bool on = zone->TriggerCollider()->enabled();
@@ -77,8 +77,10 @@ protected:
                 if (std::optional<Vector2> aim = dynamic_cast<const PushingWeapon*>(weapon.Get())
                                                      ? testing::PlayFinger::ScreenPoint(*level, look)
                                                      : testing::PlayFinger::AimPoint(*level, look)) {
-                    if (finger->IsDown()) finger->MoveTo(*aim);
-                    else finger->Press(*aim);
+                    if (finger->IsDown())
+                        finger->MoveTo(*aim);
+                    else
+                        finger->Press(*aim);
                     pressedWith = weapon;
                 }
                 Step();
@@ -117,15 +119,18 @@ TEST_P(ArsenalLevelTest, IsWonByAFinger) {
         for (const Ref<CharacterBase>& enemy : zone->Enemies()) EXPECT_FALSE(enemy->IsAlive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Arsenal, ArsenalLevelTest,
-                         ::testing::Values(ArsenalLevel{"Arsenal_Rampage", 2, {"Handgun", "Minigun", "Handgun"}},
-                                           ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}},
-                                           ArsenalLevel{"Arsenal_Streams", 3, {"Handgun", "Flamethrower", "WaterGun", "SheepGun"}}),
-                         [](const auto& row) {
-                             std::string name = row.param.name;
-                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Arsenal, ArsenalLevelTest,
+    ::testing::Values(
+        ArsenalLevel{"Arsenal_Rampage", 2, {"Handgun", "Minigun", "Handgun"}},
+        ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}},
+        ArsenalLevel{"Arsenal_Streams", 3, {"Handgun", "Flamethrower", "WaterGun", "SheepGun"}},
+        ArsenalLevel{"Arsenal_Throwers", 4, {"Handgun", "BallGun", "GrenadeLauncher", "Crossbow", "KnifeThrower"}}),
+    [](const auto& row) {
+        std::string name = row.param.name;
+        name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+        return name;
+    });
 
 }  // namespace
 }  // namespace game
