@@ -1,0 +1,200 @@
+// Every level of the game's catalogue, in its order: the flow makes it with no error logged, and every name it gives
+// the game resolves: the weapon rows its zones ask for, the sounds its parts and weapons play, the screens the level
+// flow shows over it, and the animator parameters and states its fighters and weapons are driven by.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/core/statistics/StatisticsManager.h"
+#include "framework/sound/SoundManager.h"
+#include "framework/ui/ScreenTaps.h"
+#include "framework/ui/screens/ScreensManager.h"
+#include "gameplay/levels/LevelsManager.h"
+#include "gameplay/screens/GameScreen.h"
+#include "gameplay/screens/LoseScreen.h"
+#include "gameplay/screens/TutorialScreenBase.h"
+#include "gameplay/screens/WinScreen.h"
+#include "gameplay/startweapon/WeaponChooseScreen.h"
+#include "gameplay/support/PlayFixture.h"
+#include "gameplay/weapons/WeaponBase.h"
+#include "gameplay/weapons/WeaponControllerBase.h"
+#include "gameplay/weapons/WeaponSettings.h"
+#include "meta/progress/ProgressSkinScreen.h"
+#include "meta/shop/WeaponShopScreen.h"
+#include "meta/skins/SwordSkinResourceHandler.h"
+#include "platform/render/Screen.h"
+#include "services/rate/RatePopup.h"
+
+namespace game {
+namespace {
+
+// The string fields a component names sounds with (a field whose name holds "sound", through lists and records) and
+// the weapons it names (fields "_weapon").
+class NamesInFields : public engine::FieldVisitor {
+public:
+    void OnField(const char* name, engine::FieldRef field) override {
+        std::string lower(name);
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        Collect(field, lower.find("sound") != std::string::npos ? &sounds
+                       : lower == "_weapon"                     ? &weapons
+                                                                : nullptr);
+    }
+
+    std::set<std::string> sounds;
+    std::set<std::string> weapons;
+
+private:
+    void Collect(engine::FieldRef field, std::set<std::string>* into) {
+        const engine::FieldType& type = *field.type;
+        switch (type.kind) {
+            case engine::FieldKind::String:
+                if (into && !static_cast<const std::string*>(field.ptr)->empty())
+                    into->insert(*static_cast<const std::string*>(field.ptr));
+                break;
+            case engine::FieldKind::List:
+            case engine::FieldKind::Optional:
+                for (size_t i = 0; i < type.size(field.ptr); ++i)
+                    Collect({type.at(field.ptr, i), type.element}, into);
+                break;
+            case engine::FieldKind::Record:
+                type.visitRecord(field.ptr, *this);
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+class CatalogueContentTest : public testing::PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        // As the start-up does: the sword levels hold the sword store's used sword.
+        SwordSkinResourceHandler::Instance()->DummyCall();
+    }
+
+    static NamesInFields NamesUnder(const SceneObject& root) {
+        NamesInFields names;
+        for (engine::Component* component : root.GetComponentsInChildren<engine::Component>(true))
+            component->VisitFields(names);
+        return names;
+    }
+
+    // The animator warnings of names the content lacks: a parameter set or a state played that it does not have.
+    size_t MissingAnimatorNames() const {
+        return log.Count(engine::LogType::Warning, "does not exist") +
+               log.Count(engine::LogType::Warning, "could not find state");
+    }
+
+    // The mystery level's start-weapon popup: takes its first offer, as a finger does; then forgets the choice, as a
+    // win does, so that the next levels hold their own weapons.
+    void TakeTheFirstStartWeapon(const LevelBase& level) {
+        Ref<WeaponChooseScreen> popup;
+        for (int frame = 0; frame < 120 && !popup; ++frame, Step())
+            for (const ShowedPopupInfo& shown : ScreensManager::Instance()->ShowedPopups())
+                if (auto* choose = dynamic_cast<WeaponChooseScreen*>(shown.Popup.Get())) popup = choose;
+        ASSERT_TRUE(popup) << "the start-weapon popup";
+        ASSERT_FALSE(popup->WeaponUiElements().empty());
+        Step(100);  // the take buttons come in over a second and a half
+        testing::TapScreenObject(popup->WeaponUiElements()[0]->transform().Find("Take")->sceneObject());
+        Step(60);
+        const std::string chosen = StatisticsManager::Instance().LastChoseWeapon();
+        EXPECT_FALSE(chosen.empty()) << "a weapon was taken";
+        Ref<WeaponBase> held = level.Player()->WeaponControllerBase()->CurrentWeapon();
+        EXPECT_TRUE(held) << "and is held";
+        StatisticsManager::Instance().SetLastChoseWeapon("");
+    }
+
+    // Shows the weapon of the row on the player and fires it once, as a press and a release do.
+    void FireOnce(LevelBase& level, const WeaponInfo& row) {
+        Ref<WeaponControllerBase> holder = level.Player()->WeaponControllerBase();
+        holder->SetWeapon(row, true, nullptr);
+        Step(30);
+        Ref<WeaponBase> weapon = holder->CurrentWeapon();
+        ASSERT_TRUE(weapon) << row.WeaponTemplate->name();
+        weapon->StartDragging();
+        Step(20);
+        weapon->EndDragging();
+        Step(20);
+    }
+};
+
+TEST_F(CatalogueContentTest, EveryLevelLoadsWithoutErrorsAndEveryNameItUsesResolves) {
+    const struct {
+        const char* location;
+        const char* level;
+        const char* mode;
+    } catalogue[] = {
+        {"Training Ground", "Tutorial 1", "classic"}, {"Training Ground", "Tutorial 2", "classic"},
+        {"Training Ground", "Sword Dojo", "sword"},   {"City", "City 1", "classic"},
+        {"City", "City 2", "mystery"},                {"City", "City 3", "sword"},
+        {"City", "City 4", "classic"},                {"Desert", "Desert 1", "classic"},
+        {"Desert", "Desert 2", "classic"},            {"Desert", "Desert 3", "classic"},
+        {"Desert", "Desert Props", "classic"},        {"Arsenal", "Arsenal Rampage", "classic"},
+        {"Arsenal", "Arsenal Boss", "classic"},       {"Arsenal", "Arsenal Streams", "classic"},
+        {"Arsenal", "Arsenal Throwers", "classic"},
+    };
+    // The screens and popups the level flow and the meta show over a level.
+    Ref<ScreensManager> screens = ScreensManager::Instance();
+    EXPECT_TRUE(screens->GetScreen<GameScreen>());
+    EXPECT_TRUE(screens->GetScreen<WinScreen>());
+    EXPECT_TRUE(screens->GetScreen<LoseScreen>());
+    EXPECT_TRUE(screens->GetScreen<TutorialScreenBase>());
+    EXPECT_TRUE(screens->GetScreen<WeaponChooseScreen>());
+    EXPECT_TRUE(screens->GetScreen<WeaponShopScreen>());
+    EXPECT_TRUE(screens->GetScreen<ProgressSkinScreen>());
+    EXPECT_TRUE(screens->GetScreen<RatePopup>());
+
+    Ref<LevelsManager> flow = LevelsManager::Instance();
+    Ref<LocationsSettings> settings = flow->CurrentLocationsSettings();
+    std::vector<std::pair<LocationInfo*, LevelInfo*>> levels;
+    for (std::vector<LocationInfo>* list : {&settings->_tutorialLocationInfos, &settings->_locationInfos})
+        for (LocationInfo& location : *list)
+            for (LevelInfo& level : location.LocationLevels) levels.emplace_back(&location, &level);
+    ASSERT_EQ(levels.size(), std::size(catalogue));
+    Ref<SoundManager> sound = SoundManager::Instance();
+    ASSERT_TRUE(sound);
+    Ref<WeaponSettings> weaponRows = WeaponSettings::Instance();
+    for (size_t i = 0; i < levels.size(); ++i) {
+        auto [location, info] = levels[i];
+        SCOPED_TRACE(info->Name);
+        EXPECT_EQ(location->LocationName, catalogue[i].location);
+        EXPECT_EQ(info->Name, catalogue[i].level);
+        EXPECT_EQ(info->GameMode, catalogue[i].mode);
+
+        const size_t missingBefore = MissingAnimatorNames();
+        flow->CreateLevel(info, location, nullptr);
+        Step(30);
+        Ref<LevelBase> level = flow->CurrentLevel();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(level->LevelGameMode(), info->GameMode) << "the template plays the catalogue's mode";
+        if (info->GameMode == "mystery") TakeTheFirstStartWeapon(*level);
+        EXPECT_TRUE(screens->GetCurrentScreen<GameScreen>());
+        // The ride starts, so its fighters move and animate.
+        finger->Tap(Vector2(engine::Screen::width() / 2.0f, engine::Screen::height() / 3.0f));
+        Step(60);
+
+        const NamesInFields names = NamesUnder(level->sceneObject());
+        std::set<std::string> sounds = names.sounds;
+        std::vector<const WeaponInfo*> rows;
+        for (const std::string& weapon : names.weapons) {
+            const WeaponInfo* row = weaponRows->GetWeaponInfo(weapon);
+            EXPECT_TRUE(row && row->WeaponTemplate) << "no weapon row " << weapon;
+            if (!row || !row->WeaponTemplate) continue;
+            rows.push_back(row);
+            const NamesInFields ofWeapon = NamesUnder(*row->WeaponTemplate);
+            sounds.insert(ofWeapon.sounds.begin(), ofWeapon.sounds.end());
+        }
+        for (const std::string& name : sounds)
+            EXPECT_TRUE(sound->SoundDatabase().GetAudio(ClipType::Sfx, name)) << "no sound " << name;
+        for (const WeaponInfo* row : rows) FireOnce(*level, *row);
+        EXPECT_EQ(MissingAnimatorNames(), missingBefore) << "an animator lacks a name the game drives";
+    }
+}
+
+}  // namespace
+}  // namespace game
