@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ const CatalogueRow Catalogue[] = {
     {"Arsenal", "Arsenal Boss", "classic"},       {"Arsenal", "Arsenal Streams", "classic"},
     {"Arsenal", "Arsenal Throwers", "classic"},
 };
+
+void PrintTo(const CatalogueRow& row, std::ostream* out) { *out << row.level; }
 
 // The string fields a component names sounds with (a field whose name holds "sound", through lists and records) and
 // the weapons it names (fields "_weapon").
