@@ -244,6 +244,11 @@ protected:
         Ref<WeaponBase> pressedWith;
         int pressAgainAt = 0;
         for (int frame = 0; frame < 60 * 240 && results.empty(); ++frame) {
+            // A tutorial that comes up under a held finger waits for the next press.
+            if (finger->IsDown() && ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>()) {
+                finger->Release();
+                Step();
+            }
             if (finger->TapAwayTutorial()) continue;
             Ref<WeaponControllerBase> holder = level.Player()->WeaponControllerBase();
             Ref<WeaponBase> weapon = holder ? holder->CurrentWeapon() : nullptr;
