@@ -309,8 +309,12 @@ std::optional<Vector2> ScriptedPlayer::FreeGamePoint() {
 void ScriptedPlayer::Act() {
     Ref<ScreensManager> screens = Screens();
     if (!screens) return;
-    const std::vector<ShowedPopupInfo>& popups = screens->ShowedPopups();
-    Ref<ScreenBase> top = popups.empty() ? screens->GetCurrentScreen<ScreenBase>() : Ref<ScreenBase>(popups.back().Popup.Get());
+    // What shows on top: the last popup that is up, else the current screen.
+    Ref<ScreenBase> popup;
+    for (const ShowedPopupInfo& shown : screens->ShowedPopups())
+        if (shown.Popup && shown.Popup->IsActive() && shown.Popup->sceneObject().activeInHierarchy())
+            popup = Ref<ScreenBase>(shown.Popup.Get());
+    Ref<ScreenBase> top = popup ? popup : screens->GetCurrentScreen<ScreenBase>();
     if (top != answering_) {
         answering_ = top;
         answeringSince_ = Now();
@@ -318,7 +322,7 @@ void ScriptedPlayer::Act() {
         choseVideo_ = false;
     }
     // Whatever shows over the level takes the finger off it.
-    const bool playing = popups.empty() && top && dynamic_cast<GameScreen*>(top.Get()) &&
+    const bool playing = !popup && top && dynamic_cast<GameScreen*>(top.Get()) &&
                          CurrentState() == GameState::Game;
     if (!playing && finger_.IsDown()) {
         finger_.Release();
@@ -326,7 +330,7 @@ void ScriptedPlayer::Act() {
         return;
     }
     if (!top) return;
-    if (!popups.empty()) return HandlePopup(*top);
+    if (popup) return HandlePopup(*top);
     if (dynamic_cast<TutorialScreenBase*>(top.Get())) {
         // The zone closes its hint at the next press anywhere.
         if (std::optional<Vector2> point = OverlayPoint(*top, random_)) Tap(*point);
