@@ -1,4 +1,5 @@
-// The headless game runner: boots the first scene from content and runs the game's frames on a simulated clock.
+// The headless game runner: boots the first scene from content and plays it through the scripted player on a
+// simulated clock, level after level.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
