@@ -9,14 +9,13 @@
 #include <string>
 
 #include "framework/core/startup/Boot.h"
-#include "framework/core/utils/ComponentUtils.h"
-#include "gameplay/levels/LevelsManager.h"
 #include "meta/currencies/KeysCurrencyHandler.h"
 #include "meta/currencies/MainMoneyHandler.h"
 #include "meta/currencies/PremiumMoneyHandler.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
+#include "player/ScriptedPlayer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Debug.h"
@@ -64,20 +63,20 @@ void PrintAdTally(const char* kind, engine::AdFormat format) {
                 tally.Shows(AdShowOutcome::Clicked), tally.Shows(AdShowOutcome::HiddenBeforeReward));
 }
 
-// The template name of the weapon the level's player holds; "none" without one.
-std::string HeldWeaponName(const game::LevelBase& level) {
-    engine::Ref<game::Player> player = level.Player();
-    engine::Ref<game::WeaponControllerBase> holder = player ? player->WeaponControllerBase() : nullptr;
-    engine::Ref<game::WeaponBase> weapon = holder ? holder->CurrentWeapon() : nullptr;
-    return weapon ? game::ComponentUtils::OriginalName(weapon->sceneObject()) : "none";
+void PrintLevel(const game::player::LevelRecord& record) {
+    std::printf("level %d | %s | %s | %s | %s | kills %d | time %.1f s | coins %+d | balance %d\n", record.number,
+                record.location.c_str(), record.level.c_str(), record.weapon.c_str(), record.win ? "win" : "lose",
+                record.kills, record.seconds, record.coins, record.balance);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Plays the game headless."};
-    int frames = 600;
+    int levels = 10;
+    std::optional<int> frames;
     int seed = 1;
+    double maxLevelSeconds = 240;
     double frameRate = 60;
     std::string content = GAME_CONTENT_DIR;
     std::string data = GAME_DATA_DIR;
@@ -87,8 +86,12 @@ int main(int argc, char** argv) {
     const std::map<std::string, engine::AdNetworkMode> adModes{{"ready", engine::AdNetworkMode::AlwaysReady},
                                                                {"never", engine::AdNetworkMode::NeverReady},
                                                                {"random", engine::AdNetworkMode::Random}};
-    app.add_option("--frames", frames, "Frames to run")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "Seed of the random source");
+    app.add_option("--levels", levels, "Levels to play to their end (their result screen left)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--frames", frames, "At most this many frames (no cap when not given)")->check(CLI::PositiveNumber);
+    app.add_option("--seed", seed, "Seed of the game's random source and of the scripted player's own");
+    app.add_option("--max-level-seconds", maxLevelSeconds, "Simulated seconds a level may last")
+        ->check(CLI::PositiveNumber);
     app.add_option("--frame-rate", frameRate, "Simulated frames per second")->check(CLI::PositiveNumber);
     app.add_option("--content", content, "Content directory")->check(CLI::ExistingDirectory);
     app.add_option("--data-dir", data, "Directory of the save files");
@@ -110,6 +113,14 @@ int main(int argc, char** argv) {
         if (entry.type == engine::LogType::Error || entry.type == engine::LogType::Exception) ++errors;
     });
 
+    std::error_code madeError;
+    std::filesystem::create_directories(data, madeError);
+    if (madeError || !std::filesystem::is_directory(data)) {
+        std::fprintf(stderr, "cannot make the data directory %s: %s\n", data.c_str(),
+                     madeError ? madeError.message().c_str() : "not a directory");
+        return 1;
+    }
+
     engine::Engine& engine = engine::Engine::Instance();
     engine.SetClock(std::make_unique<engine::SimulatedClock>(1.0 / frameRate));
     engine.random().InitState(seed);
@@ -125,26 +136,27 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not load %s/Scenes/Main.json\n", content.c_str());
         return 1;
     }
-    // One line per level the flow creates, as soon as it is current.
-    engine::Ref<game::LevelBase> shown;
-    for (int frame = 0; frame < frames; ++frame) {
+    // The player plays until the levels have ended (or a check leaves it nothing to play).
+    auto player = std::make_unique<game::player::ScriptedPlayer>(seed, maxLevelSeconds);
+    int frame = 0;
+    int printed = 0;
+    while (player->LevelsEnded() < levels && !player->IsStuck() && (!frames || frame < *frames)) {
         engine.Step();
-        if (!game::LevelsManager::HasInstance()) continue;
-        engine::Ref<game::LevelsManager> flow = game::LevelsManager::Instance();
-        engine::Ref<game::LevelBase> level = flow ? flow->CurrentLevel() : nullptr;
-        if (!level || level == shown) continue;
-        shown = level;
-        const game::CurrentLevelAnalyticsInfo record = flow->CurrentLevelAnalytics();
-        const game::LocationInfo* location = level->CurrentLocationInfo();
-        engine::Ref<game::CameraController> rig = level->CameraController();
-        const std::string weapon = HeldWeaponName(*level);
-        std::printf("level: location \"%s\" (fog %s), level \"%s\", number %d, count %d, loop %d, camera %s, "
-                    "weapon \"%s\"\n",
-                    location ? location->LocationName.c_str() : "?",
-                    location && location->FogConfiguration.IsFog ? "on" : "off", record.LevelName.c_str(),
-                    record.LevelNumber, record.LevelCount, record.LevelLoop,
-                    rig ? rig->CurrentCameraType().c_str() : "none", weapon.c_str());
+        ++frame;
+        player->Update();
+        for (; printed < player->LevelsEnded(); ++printed) PrintLevel(player->Records()[static_cast<size_t>(printed)]);
     }
+    int wins = 0;
+    int kills = 0;
+    int coins = 0;
+    for (const game::player::LevelRecord& record : player->Records()) {
+        wins += record.win ? 1 : 0;
+        kills += record.kills;
+        coins += record.coins;
+    }
+    const int ended = player->LevelsEnded();
+    const int shopVisits = player->ShopVisits();
+    player.reset();
 
     // Closed as a phone closes an app: sent to the background (the data savers save), then quit.
     engine.SetPaused(true);
@@ -156,8 +168,8 @@ int main(int argc, char** argv) {
         ++errors;
     }
 
-    std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frames,
-                engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
+    std::printf("levels %d: wins %d, losses %d, kills %d, coins %+d, shop visits %d\n", ended, wins, ended - wins,
+                kills, coins, shopVisits);
     std::printf("balances: main %d, premium %d, keys %d; used skins: default \"%s\", weapons \"%s\", swords \"%s\"\n",
                 game::MainMoneyHandler::Instance()->Balance(), game::PremiumMoneyHandler::Instance()->Balance(),
                 game::KeysCurrencyHandler::Instance()->Balance(),
@@ -166,6 +178,8 @@ int main(int argc, char** argv) {
                 game::SwordSkinResourceHandler::Instance()->UsedSkin().c_str());
     PrintAdTally("interstitial", engine::AdFormat::Interstitial);
     PrintAdTally("rewarded", engine::AdFormat::Rewarded);
+    std::printf("ran %d frames, %.2f simulated seconds, seed %d, %zu errors\n", frame,
+                engine::Time::realtimeSinceStartupAsDouble(), seed, errors);
     // The scene goes while the game's services still exist: objects that unsubscribe from them as they die (event
     // handlers) must not outlive them into the program's static teardown.
     engine::Reset();

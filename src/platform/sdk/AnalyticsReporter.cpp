@@ -15,6 +15,13 @@ AnalyticsSdkReporter::Sink& EventSink() {
     return sink;
 }
 
+AnalyticsSdkReporter::Sink& EventWatcher() {
+    static AnalyticsSdkReporter::Sink watcher;
+    static const bool registered = (ResetHooks::Add([] { watcher = nullptr; }), true);
+    (void)registered;
+    return watcher;
+}
+
 }  // namespace
 
 void AnalyticsReporter::ActivateWithConfiguration(const AnalyticsConfig& config) {
@@ -57,8 +64,13 @@ void AnalyticsSdkReporter::SetEventSink(Sink sink) {
     EventSink() = std::move(sink);
 }
 
+void AnalyticsSdkReporter::SetEventWatcher(Sink watcher) {
+    EventWatcher() = std::move(watcher);
+}
+
 void AnalyticsSdkReporter::Deliver(const AnalyticsEvent& event) {
     if (const Sink& sink = EventSink()) sink(event);
+    if (const Sink& watcher = EventWatcher()) watcher(event);
 }
 
 }  // namespace engine

@@ -70,6 +70,9 @@ public:
     using Sink = std::function<void(const AnalyticsEvent&)>;
     // One sink for the process; none after engine::Reset().
     static void SetEventSink(Sink sink);
+    // One watcher for the process besides the sink (the runner's player checks what each level reported); none
+    // after engine::Reset().
+    static void SetEventWatcher(Sink watcher);
 
 protected:
     void Deliver(const AnalyticsEvent& event) override;

@@ -4,10 +4,13 @@
 
 #include "framework/core/startup/LocalGameContainer.h"
 #include "gameplay/characters/CharacterFixture.h"
-#include "gameplay/support/PlayFinger.h"
+#include "player/PlayFinger.h"
 #include "meta/skins/WeaponSkinResourceHandler.h"
 
 namespace game::testing {
+
+// The scripted player's finger, which the playthrough tests use as it is.
+using player::PlayFinger;
 
 // The game's own content at 60 frames a second, set up as at start-up (the gun store is there before the first
 // level, so the player holds its used skin), with a finger on the screen.

@@ -1,4 +1,4 @@
-#include "gameplay/support/PlayFinger.h"
+#include "player/PlayFinger.h"
 
 #include <limits>
 #include <string>
@@ -14,7 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 
-namespace game::testing {
+namespace game::player {
 
 namespace {
 
@@ -114,4 +114,4 @@ bool PlayFinger::TapNearestEnemy(const LevelBase& level, int holdFrames) {
     return enemy && TapOn(level, *enemy, holdFrames);
 }
 
-}  // namespace game::testing
+}  // namespace game::player

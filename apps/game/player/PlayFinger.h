@@ -10,11 +10,12 @@ class CharacterBase;
 class LevelBase;
 }  // namespace game
 
-namespace game::testing {
+namespace game::player {
 
-// A finger on the game's screen for playthroughs. Its touches reach the game the way a player's do: through the
-// event system onto the game screen, whose screen-wide ButtonPointerListener sends the drag keys. Each touch is
-// applied at the start of the next frame; the finger steps the frame loop itself. One finger per test.
+// A finger on the game's screen. Its touches reach the game the way a player's do: through the event system onto
+// the game screen, whose screen-wide ButtonPointerListener sends the drag keys. Each touch is applied at the start
+// of the next frame. Press, MoveTo and Release only queue; Hold, Tap and TapOn step the frame loop themselves (for
+// tests that play a level). One finger at a time.
 class PlayFinger {
 public:
     void Press(const Vector2& point);
@@ -50,4 +51,4 @@ private:
     bool isDown_ = false;
 };
 
-}  // namespace game::testing
+}  // namespace game::player
