@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "runner/RunGame.h"
 #include "support/TempDirectory.h"
@@ -18,14 +19,15 @@ namespace {
 // What a run leaves: its stdout under "stdout", then every file of its data directory under its relative path.
 using Snapshot = std::map<std::string, std::string>;
 
-const char* const kPlay = "--frames 3000";
+// Its stdout. Whether the run passed its checks is the play tests' concern: a run that stops early must stop
+// alike too.
+std::string PlayInto(const std::filesystem::path& data, const std::string& options) {
+    return test::RunGame("--data-dir '" + data.string() + "' " + options, /*withErrors=*/false).output;
+}
 
 Snapshot Play(const std::string& options) {
     const test::TempDirectory data("runner-determinism");
-    const test::RunResult run = test::RunGame(std::string(kPlay) + " --data-dir '" + data.path().string() + "' " +
-                                              options, /*withErrors=*/false);
-    EXPECT_EQ(run.exitCode, 0) << options;
-    Snapshot snapshot{{"stdout", run.output}};
+    Snapshot snapshot{{"stdout", PlayInto(data.path(), options)}};
     for (const auto& entry : std::filesystem::recursive_directory_iterator(data.path())) {
         if (!entry.is_regular_file()) continue;
         std::ifstream in(entry.path(), std::ios::binary);
@@ -48,33 +50,64 @@ std::string Differences(const Snapshot& a, const Snapshot& b) {
     return out.str();
 }
 
+std::vector<std::string> Lines(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
 // The summary names the seed; everything else is what the seed decided.
 std::string WithoutSeedLines(const std::string& text) {
-    std::istringstream in(text);
     std::string kept;
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : Lines(text))
         if (line.find("seed ") == std::string::npos) kept += line + "\n";
     return kept;
+}
+
+// "level 7 | Harbor | Harbor_2" of each level's line: which level was played, not how.
+std::vector<std::string> LevelsPlayed(const std::string& text) {
+    std::vector<std::string> levels;
+    for (const std::string& line : Lines(text)) {
+        if (line.rfind("level ", 0) != 0) continue;
+        size_t end = 0;
+        for (int bar = 0; bar < 3 && end != std::string::npos; ++bar) end = line.find(" | ", end + 1);
+        levels.push_back(line.substr(0, end));
+    }
+    return levels;
 }
 
 TEST(RunnerDeterminismTest, TheSameSeedGivesTheSameOutputAndFilesInEveryAdMode) {
     for (const char* ads : {"ready", "never", "random"}) {
         SCOPED_TRACE(ads);
-        const std::string options = std::string("--seed 7 --ads ") + ads;
+        const std::string options = std::string("--levels 20 --seed 7 --ads ") + ads;
         const Snapshot first = Play(options);
         const Snapshot second = Play(options);
-        EXPECT_TRUE(first.count("analytics.jsonl")) << "the run keeps its analytics log";
+        EXPECT_FALSE(LevelsPlayed(first.at("stdout")).empty());
+        EXPECT_TRUE(first.count("analytics.jsonl") && !first.at("analytics.jsonl").empty());
         EXPECT_GT(first.size(), 2u) << "the run writes its saves";
         EXPECT_EQ(first, second) << Differences(first, second);
     }
 }
 
 TEST(RunnerDeterminismTest, AnotherSeedDrawsOtherwise) {
-    Snapshot seven = Play("--seed 7 --ads random");
-    Snapshot eight = Play("--seed 8 --ads random");
+    Snapshot seven = Play("--levels 20 --seed 7 --ads random");
+    Snapshot eight = Play("--levels 20 --seed 8 --ads random");
     seven["stdout"] = WithoutSeedLines(seven["stdout"]);
     eight["stdout"] = WithoutSeedLines(eight["stdout"]);
     EXPECT_NE(seven, eight);
+}
+
+TEST(RunnerDeterminismTest, AFurtherRunStartsWithTheLevelTheFirstWouldHavePlayedNext) {
+    const test::TempDirectory continued("runner-continued");
+    const test::TempDirectory straight("runner-straight");
+    // Through a change of location: the tutorial's three levels and three more.
+    ASSERT_EQ(LevelsPlayed(PlayInto(continued.path(), "--levels 6 --seed 7")).size(), 6u);
+    const std::vector<std::string> next = LevelsPlayed(PlayInto(continued.path(), "--levels 1 --seed 7"));
+    const std::vector<std::string> all = LevelsPlayed(PlayInto(straight.path(), "--levels 7 --seed 7"));
+    ASSERT_EQ(next.size(), 1u);
+    ASSERT_EQ(all.size(), 7u);
+    EXPECT_EQ(next[0], all[6]);
 }
 
 }  // namespace
