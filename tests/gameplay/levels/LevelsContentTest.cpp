@@ -28,7 +28,7 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
     Ref<LocationsSettings> catalogue = manager->CurrentLocationsSettings();
     ASSERT_TRUE(catalogue);
     ASSERT_EQ(catalogue->TutorialLocationInfos().size(), 1u);
-    ASSERT_EQ(catalogue->TutorialLocationInfos()[0].LocationLevels.size(), 2u);
+    ASSERT_EQ(catalogue->TutorialLocationInfos()[0].LocationLevels.size(), 3u);
     ASSERT_EQ(catalogue->LocationInfos().size(), 3u);
     bool fogSeen[2] = {false, false};
     for (std::vector<LocationInfo>* list : {&catalogue->_tutorialLocationInfos, &catalogue->_locationInfos}) {
@@ -54,6 +54,7 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 } armed[] = {{"Tutorial 1", 4, 3}, {"Tutorial 2", 5, 4}, {"City 1", 5, 6}, {"Desert Props", 5, 3},
                              {"Sword Dojo", 2, 3},
                            {"Arsenal Rampage", 5, 3}, {"Arsenal Boss", 3, 2}, {"Arsenal Streams", 5, 7},
+                           {"City 4", 5, 7},
                            {"Arsenal Throwers", 4, 9}};
                 size_t enemies = 2, triggers = 1;
                 for (const auto& row : armed)
@@ -75,7 +76,7 @@ TEST_F(LevelsContentTest, TheLookupByNameSearchesTheNormalLocationsOnly) {
     LevelInfo* level = catalogue->LevelInfoByName("Desert_2", location);
     ASSERT_TRUE(level);
     EXPECT_EQ(location->LocationName, "Desert");
-    EXPECT_EQ(catalogue->LevelNumber(location, level), 7);
+    EXPECT_EQ(catalogue->LevelNumber(location, level), 9);
 }
 
 TEST_F(LevelsContentTest, ACatalogueWithEmptyPartsIsAContentErrorNamingFileAndField) {

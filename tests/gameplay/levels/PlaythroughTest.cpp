@@ -1,4 +1,4 @@
-// The first three levels of the game's own content, played as a finger does: a tap starts the ride, and in every
+// The gun levels of the game's own content that open it, played as a finger does: a tap starts the ride, and in every
 // attack zone the finger taps on the nearest enemy of the zone until none is left.
 #include <gtest/gtest.h>
 
@@ -145,43 +145,49 @@ protected:
     }
 };
 
-TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
-    const struct {
-        const char* name;
-        size_t zones;
-        std::vector<std::string> weapons;
-        std::vector<bool> wokenEarly;  // per zone: a pre-attack trigger woke it
-    } levels[] = {{"Tutorial 1", 2, {"Handgun"}, {false, false}},
-                  {"Tutorial 2", 2, {"Handgun", "PumpShotgun"}, {false, false}},
-                  {"City 1", 2, {"Handgun", "GrenadeLauncher"}, {true, false}}};
+// What a gun level played zone by zone shows.
+struct GunLevel {
+    const char* name;
+    size_t zones;
+    std::vector<std::string> weapons;
+    std::vector<bool> wokenEarly;  // per zone: a pre-attack trigger woke it
+};
+
+void ExpectWonZoneByZone(const GunLevel& expected, const LevelRecord& record) {
+    EXPECT_EQ(record.name, expected.name);
+    EXPECT_EQ(record.results, std::vector<bool>{true});
+    // A pick-up shows its weapon after the old one is put away: "none" may come between.
+    std::vector<std::string> held;
+    for (const std::string& weapon : record.weapons)
+        if (weapon != "none") held.push_back(weapon);
+    EXPECT_EQ(held, expected.weapons);
+    ASSERT_EQ(record.zones.size(), expected.zones);
+    std::vector<bool> wokenEarly;
+    for (const ZoneRecord& zone : record.zones) wokenEarly.push_back(zone.wokenEarly);
+    EXPECT_EQ(wokenEarly, expected.wokenEarly);
+    for (const ZoneRecord& zone : record.zones) {
+        SCOPED_TRACE(zone.zone->sceneObject().name());
+        EXPECT_TRUE(zone.heldStill) << "the zone stops the player";
+        EXPECT_LT(zone.nearestSeen, zone.wokenDistance - 0.2f) << "its enemies come";
+        EXPECT_TRUE(zone.cleared);
+        EXPECT_TRUE(zone.reloaded);
+        EXPECT_TRUE(zone.movedOn);
+        for (const Ref<CharacterBase>& enemy : zone.zone->Enemies()) EXPECT_FALSE(enemy->IsAlive());
+    }
+}
+
+// The tutorial's gun levels, each left through its win screen's next button; the flow goes on to the sword level.
+TEST_F(PlaythroughTest, TheTutorialsGunLevelsAreWonZoneByZoneAndLeadToTheSwordLevel) {
+    const GunLevel levels[] = {{"Tutorial 1", 2, {"Handgun"}, {false, false}},
+                               {"Tutorial 2", 2, {"Handgun", "PumpShotgun"}, {false, false}}};
     Ref<LevelsManager> flow = LevelsManager::Instance();
     // The flow makes the level the save points at; each win screen's next button moves it on and makes the next.
     flow->CreateLevel({});
     Step();
-    for (const auto& expected : levels) {
+    for (const GunLevel& expected : levels) {
         SCOPED_TRACE(expected.name);
         const Ref<LevelBase> played = flow->CurrentLevel();
-        const LevelRecord record = PlayCurrentLevel();
-        EXPECT_EQ(record.name, expected.name);
-        EXPECT_EQ(record.results, std::vector<bool>{true});
-        // A pick-up shows its weapon after the old one is put away: "none" may come between.
-        std::vector<std::string> held;
-        for (const std::string& weapon : record.weapons)
-            if (weapon != "none") held.push_back(weapon);
-        EXPECT_EQ(held, expected.weapons);
-        ASSERT_EQ(record.zones.size(), expected.zones);
-        std::vector<bool> wokenEarly;
-        for (const ZoneRecord& zone : record.zones) wokenEarly.push_back(zone.wokenEarly);
-        EXPECT_EQ(wokenEarly, expected.wokenEarly);
-        for (const ZoneRecord& zone : record.zones) {
-            SCOPED_TRACE(zone.zone->sceneObject().name());
-            EXPECT_TRUE(zone.heldStill) << "the zone stops the player";
-            EXPECT_LT(zone.nearestSeen, zone.wokenDistance - 0.2f) << "its enemies come";
-            EXPECT_TRUE(zone.cleared);
-            EXPECT_TRUE(zone.reloaded);
-            EXPECT_TRUE(zone.movedOn);
-            for (const Ref<CharacterBase>& enemy : zone.zone->Enemies()) EXPECT_FALSE(enemy->IsAlive());
-        }
+        ExpectWonZoneByZone(expected, PlayCurrentLevel());
         Ref<WinScreen> win;
         for (int frame = 0; frame < 300 && !win; ++frame, Step())
             win = ScreensManager::Instance()->GetCurrentScreen<WinScreen>();
@@ -190,6 +196,14 @@ TEST_F(PlaythroughTest, TheFirstThreeLevelsAreWonByAFingerZoneByZone) {
         testing::TapScreenObject(win->_nextButton->sceneObject());
         for (int frame = 0; frame < 300 && flow->CurrentLevel() == played; ++frame) Step();
     }
+    ASSERT_TRUE(flow->CurrentLevel());
+    EXPECT_EQ(flow->CurrentLevelInfo()->Name, "Sword Dojo");
+    EXPECT_EQ(flow->CurrentLevel()->LevelGameMode(), "sword");
+}
+
+TEST_F(PlaythroughTest, CityOnesPreAttackWakesItsFirstZoneAndAPickUpArmsTheSecond) {
+    ASSERT_TRUE(MakeCatalogueLevel("City_1"));
+    ExpectWonZoneByZone({"City 1", 2, {"Handgun", "GrenadeLauncher"}, {true, false}}, PlayCurrentLevel());
 }
 
 // City 1's pit lies on the way of the last zone's runner: the finger leaves it alone, and it runs in and dies there.

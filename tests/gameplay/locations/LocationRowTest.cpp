@@ -55,16 +55,16 @@ protected:
 };
 
 TEST_F(LocationRowTest, AfterAWinTheWonLevelIsCompletedAndTheNextCurrentBetweenTheTwoPictures) {
-    ASSERT_EQ(Current().LocationLevels.size(), 3u);
+    ASSERT_EQ(Current().LocationLevels.size(), 4u);
     row->Show();
-    EXPECT_EQ(Dots(), (Types{"completed", "current*", "ahead"}));
+    EXPECT_EQ(Dots(), (Types{"completed", "current*", "ahead", "ahead"}));
 
     const Transform& layout = row->_progressElementsRoot->transform();
-    ASSERT_EQ(layout.childCount(), 5);
+    ASSERT_EQ(layout.childCount(), 6);
     EXPECT_TRUE(layout.GetChild(0)->sceneObject().GetComponent<LocationImageUiElement>());
-    EXPECT_TRUE(layout.GetChild(4)->sceneObject().GetComponent<LocationImageUiElement>()) << "the next picture last";
+    EXPECT_TRUE(layout.GetChild(5)->sceneObject().GetComponent<LocationImageUiElement>()) << "the next picture last";
     const float from = engine::RectTransform::On(*layout.GetChild(0)).anchoredPosition().x;
-    const float to = engine::RectTransform::On(*layout.GetChild(4)).anchoredPosition().x;
+    const float to = engine::RectTransform::On(*layout.GetChild(5)).anchoredPosition().x;
     EXPECT_LT(from, to) << "laid out at once";
 
     const float widthBefore = row->_background->sizeDelta().x;
@@ -99,7 +99,7 @@ TEST_F(LocationRowTest, EachGameModeHasItsIconAndAModeWithoutAnEntryShowsNone) {
     levels[1].GameMode = "sword";
     levels[2].GameMode = "unheard-of";
     row->Show();
-    EXPECT_EQ(Dots(), (Types{"completed", "current*", "ahead (no icon)"}));
+    EXPECT_EQ(Dots(), (Types{"completed", "current*", "ahead (no icon)", "ahead"}));
     EXPECT_EQ(row->CreatedElements()[0]->_levelImage->sprite(),
               Resources::Load<engine::Sprite>("UI/Locations/ModeMystery").Get());
 }
@@ -132,7 +132,7 @@ TEST_F(LocationRowTest, TheGameScreenOverTheFirstLevelShowsTheRowThePanelAndTheM
     std::vector<bool> current;
     for (const Ref<LocationProgressUiElement>& dot : shown->CreatedElements())
         current.push_back(dot->_mainImageAnimator->enabled());
-    EXPECT_EQ(current, (std::vector<bool>{true, false})) << "the tutorial's two levels, the first being played";
+    EXPECT_EQ(current, (std::vector<bool>{true, false, false})) << "the tutorial's three levels, the first being played";
 
     Ref<AnimatedSettingsComponent> panel = gameScreen->GetComponentInChildren<AnimatedSettingsComponent>();
     ASSERT_TRUE(panel);

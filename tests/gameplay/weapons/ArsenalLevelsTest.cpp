@@ -1,4 +1,4 @@
-// The Arsenal levels of the game's own content, played as a finger does: a tap starts the ride; in every zone that
+// The Arsenal levels and the city square of the game's own content, played as a finger does: a tap starts the ride; in every zone that
 // holds the player the finger goes for the nearest enemy, holding and following it with a hold-to-fire weapon and
 // tapping on it with the others, until the level has a result.
 #include <gtest/gtest.h>
@@ -107,6 +107,12 @@ struct ArsenalLevel {
 
 class ArsenalLevelTest : public ArsenalLevelsTest, public ::testing::WithParamInterface<ArsenalLevel> {};
 
+std::string LevelName(const ::testing::TestParamInfo<ArsenalLevel>& row) {
+    std::string name = row.param.name;
+    name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+    return name;
+}
+
 TEST_P(ArsenalLevelTest, IsWonByAFinger) {
     const ArsenalLevel& expected = GetParam();
     level = MakeCatalogueLevel(expected.name);
@@ -126,11 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
         ArsenalLevel{"Arsenal_Boss", 1, {"Handgun", "Minigun"}},
         ArsenalLevel{"Arsenal_Streams", 3, {"Handgun", "Flamethrower", "WaterGun", "SheepGun"}},
         ArsenalLevel{"Arsenal_Throwers", 4, {"Handgun", "BallGun", "GrenadeLauncher", "Crossbow", "KnifeThrower"}}),
-    [](const auto& row) {
-        std::string name = row.param.name;
-        name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-        return name;
-    });
+    LevelName);
+
+// The city square gives the kinds the Arsenal does not: the ice thrower, the hitscan gun and the unicorn.
+INSTANTIATE_TEST_SUITE_P(City, ArsenalLevelTest,
+                         ::testing::Values(ArsenalLevel{"City_4", 3, {"Handgun", "Icethrower", "HitscanGun", "Unicorn"}}),
+                         LevelName);
 
 }  // namespace
 }  // namespace game

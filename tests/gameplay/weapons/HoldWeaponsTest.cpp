@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gameplay/projectiles/BallBullet.h"
@@ -130,6 +131,15 @@ TEST_F(HoldWeaponsTest, BadTimingsAndAStreamWithoutItsParticlesAreErrorsAndNothi
 // A stream acts on what lies under the finger, and finds the effect on the part's ancestors.
 TEST_F(HoldWeaponsTest, TheFlamethrowerBurnsWhatLiesUnderTheFingerNotUnderItsOffsetAim) {
     Ref<FlamethrowerWeapon> gun = Held<FlamethrowerWeapon>("Flamethrower");
+    // The game's streams have no aim offset; given the guns' one, the stream must still ignore it.
+    struct OffsetSetter : engine::FieldVisitor {
+        void OnField(const char* name, engine::FieldRef field) override {
+            if (std::string_view(name) == "_shotOffset") *static_cast<Vector2*>(field.ptr) = Vector2(0, 300);
+        }
+    } setter;
+    gun->VisitFields(setter);
+    gun->Initialize();
+    ASSERT_GT(gun->CurrentScreenOffset().y, 0);
     const Vector2 finger(540, 900);
     engine::InputInjector::Press(0, finger);
     Step();

@@ -26,13 +26,15 @@ protected:
     // The catalogue's level of that name.
     Ref<LevelBase> Create(const std::string& name) {
         Ref<LevelsManager> manager = LevelsManager::Instance();
-        for (LocationInfo& location : manager->CurrentLocationsSettings()->_locationInfos)
-            for (LevelInfo& info : location.LocationLevels)
-                if (info.Name == name) {
-                    manager->CreateLevel(&info, &location, nullptr);
-                    Step();
-                    return manager->CurrentLevel();
-                }
+        Ref<LocationsSettings> catalogue = manager->CurrentLocationsSettings();
+        for (std::vector<LocationInfo>* list : {&catalogue->_tutorialLocationInfos, &catalogue->_locationInfos})
+            for (LocationInfo& location : *list)
+                for (LevelInfo& info : location.LocationLevels)
+                    if (info.Name == name) {
+                        manager->CreateLevel(&info, &location, nullptr);
+                        Step();
+                        return manager->CurrentLevel();
+                    }
         ADD_FAILURE() << "no level " << name;
         return nullptr;
     }

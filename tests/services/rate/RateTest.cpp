@@ -86,9 +86,9 @@ TEST_F(RateTest, ThePromptWaitsForPlayTimeThenForTheHoursBetweenShows) {
         bool canShow;
     };
     const Case cases[] = {
-        {"first, too little play", false, 0, 0, 4.9f, false, false},
-        {"first, enough play", false, 0, 0, 5, false, true},
-        {"first, marked rated without a show", false, 0, 0, 5, true, true},
+        {"first, too little play", false, 0, 0, 1.9f, false, false},
+        {"first, enough play", false, 0, 0, 2, false, true},
+        {"first, marked rated without a show", false, 0, 0, 2, true, true},
         {"again too soon", false, 1, 23.9, 60, false, false},
         {"again after 24 hours", false, 1, 24, 0, false, true},
         {"again, but rated", false, 3, 100, 60, true, false},
@@ -100,7 +100,7 @@ TEST_F(RateTest, ThePromptWaitsForPlayTimeThenForTheHoursBetweenShows) {
         UseGameContent();
         Ref<RateManager> rate = RateManager::Instance();
         ASSERT_EQ(rate->_hoursBetweenShows, 24);
-        ASSERT_EQ(rate->_minutesIngameBeforeFirstShow, 5);
+        ASSERT_EQ(rate->_minutesIngameBeforeFirstShow, 2);
         rate->_rateSettings->TestShow = c.testShow;
         // The calendar runs on the injected clock: a day away passes with no frame.
         Engine().PassBackgroundTime(48 * 3600);
