@@ -19,6 +19,13 @@ namespace {
 // What a run leaves: its stdout under "stdout", then every file of its data directory under its relative path.
 using Snapshot = std::map<std::string, std::string>;
 
+// The sanitizer build plays several times slower: it plays fewer levels.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kLevels = "--levels 3";
+#else
+const std::string kLevels = "--levels 20";
+#endif
+
 // Its stdout. Whether the run passed its checks is the play tests' concern: a run that stops early must stop
 // alike too.
 std::string PlayInto(const std::filesystem::path& data, const std::string& options) {
@@ -80,7 +87,7 @@ std::vector<std::string> LevelsPlayed(const std::string& text) {
 TEST(RunnerDeterminismTest, TheSameSeedGivesTheSameOutputAndFilesInEveryAdMode) {
     for (const char* ads : {"ready", "never", "random"}) {
         SCOPED_TRACE(ads);
-        const std::string options = std::string("--levels 20 --seed 7 --ads ") + ads;
+        const std::string options = kLevels + " --seed 7 --ads " + ads;
         const Snapshot first = Play(options);
         const Snapshot second = Play(options);
         EXPECT_FALSE(LevelsPlayed(first.at("stdout")).empty());
@@ -91,8 +98,8 @@ TEST(RunnerDeterminismTest, TheSameSeedGivesTheSameOutputAndFilesInEveryAdMode) 
 }
 
 TEST(RunnerDeterminismTest, AnotherSeedDrawsOtherwise) {
-    Snapshot seven = Play("--levels 20 --seed 7 --ads random");
-    Snapshot eight = Play("--levels 20 --seed 8 --ads random");
+    Snapshot seven = Play(kLevels + " --seed 7 --ads random");
+    Snapshot eight = Play(kLevels + " --seed 8 --ads random");
     seven["stdout"] = WithoutSeedLines(seven["stdout"]);
     eight["stdout"] = WithoutSeedLines(eight["stdout"]);
     EXPECT_NE(seven, eight);
