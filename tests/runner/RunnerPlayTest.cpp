@@ -12,12 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "runner/RunGame.h"
+#include "runner/RunGames.h"
 #include "support/TempDirectory.h"
 
 namespace {
 
 using test::RunResult;
+
+// The sanitizer build runs several times slower: it plays fewer levels.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SoakLevels = 3;
+#else
+constexpr int SoakLevels = 20;
+#endif
 
 std::string Arguments(const std::filesystem::path& data, const std::string& options) {
     return "--data-dir '" + data.string() + "' " + options;
@@ -35,6 +42,16 @@ std::vector<std::string> LevelLines(const std::string& output) {
     for (const std::string& line : Lines(output))
         if (line.rfind("level ", 0) == 0) levels.push_back(line);
     return levels;
+}
+
+// Every file of the directory by its name, with what it holds.
+std::map<std::string, std::string> Files(const std::filesystem::path& directory) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
 }
 
 std::vector<nlohmann::json> Events(const std::filesystem::path& data) {
@@ -90,6 +107,45 @@ TEST(RunnerPlayTest, TenLevelsOfTheGamesContentArePlayedReportedAndSaved) {
     std::ifstream currencies(data.path() / "\xD0\xA1urrenciesData.es3");
     ASSERT_TRUE(currencies) << "the currencies file";
     EXPECT_EQ(nlohmann::json::parse(currencies).value("CURRENCY_MAIN", 0), std::stoi(balance));
+}
+
+TEST(RunnerPlayTest, ASeedPlaysTheSameGameAndASecondRunGoesOn) {
+    // Per ads mode two runs into fresh directories; then seed 8, and one level more than the first runs played.
+    const std::vector<std::string> modes = {"ready", "never", "random"};
+    std::vector<std::unique_ptr<test::TempDirectory>> dirs;
+    std::vector<std::string> arguments;
+    auto add = [&](const std::string& options) {
+        dirs.push_back(std::make_unique<test::TempDirectory>("runner-seed-" + std::to_string(dirs.size())));
+        arguments.push_back(Arguments(dirs.back()->path(), options));
+    };
+    const std::string levels = "--levels " + std::to_string(SoakLevels);
+    for (const std::string& mode : modes)
+        for (int twice = 0; twice < 2; ++twice) add(levels + " --seed 7 --ads " + mode);
+    add(levels + " --seed 8");
+    add("--levels " + std::to_string(SoakLevels + 1) + " --seed 7");
+    const std::vector<RunResult> runs = test::RunGames(arguments);
+    for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].exitCode, 0) << arguments[i] << "\n" << runs[i].output;
+
+    for (size_t m = 0; m < modes.size(); ++m) {
+        SCOPED_TRACE(modes[m]);
+        const RunResult& first = runs[2 * m];
+        const RunResult& second = runs[2 * m + 1];
+        EXPECT_EQ(first.output, second.output);
+        EXPECT_EQ(Files(dirs[2 * m]->path()), Files(dirs[2 * m + 1]->path())) << "saves and analytics log";
+        EXPECT_EQ(LevelLines(first.output).size(), static_cast<size_t>(SoakLevels));
+    }
+    EXPECT_NE(runs[6].output, runs[0].output) << "another seed plays another game";
+
+    // A further run on the first directory starts with the level the longer run played next.
+    const RunResult further = test::RunGame(Arguments(dirs[0]->path(), "--levels 1 --seed 7"), false);
+    ASSERT_EQ(further.exitCode, 0) << further.output;
+    const std::vector<std::string> next = LevelLines(further.output);
+    const std::vector<std::string> longer = LevelLines(runs[7].output);
+    ASSERT_EQ(next.size(), 1u);
+    ASSERT_EQ(longer.size(), static_cast<size_t>(SoakLevels + 1));
+    // The number, location and level name; how it went may differ, the random sources starting afresh.
+    auto head = [](const std::string& line) { return line.substr(0, line.find(" | ", line.find(" | ") + 3)); };
+    EXPECT_EQ(head(next.front()), head(longer.back()));
 }
 
 TEST(RunnerPlayTest, BadOptionsAreUsageErrorsThatWriteNothing) {

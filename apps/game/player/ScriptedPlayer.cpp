@@ -51,6 +51,8 @@ constexpr double RepressDelay = 0.3;
 constexpr double AnswerTimeout = 3;
 // The start-weapon popup shows its weapons after a delay; the player waits at most this long for them.
 constexpr double ChoicesTimeout = 3;
+// The sword swings on this long after its target left the screen.
+constexpr double SweepGrace = 1.5;
 // One level in this many opens the weapon shop from the menu.
 constexpr int ShopVisitOneIn = 4;
 // The grid of candidate press points over the screen.
@@ -307,8 +309,12 @@ std::optional<Vector2> ScriptedPlayer::FreeGamePoint() {
 void ScriptedPlayer::Act() {
     Ref<ScreensManager> screens = Screens();
     if (!screens) return;
-    const std::vector<ShowedPopupInfo>& popups = screens->ShowedPopups();
-    Ref<ScreenBase> top = popups.empty() ? screens->GetCurrentScreen<ScreenBase>() : Ref<ScreenBase>(popups.back().Popup.Get());
+    // What shows on top: the last popup that is up, else the current screen.
+    Ref<ScreenBase> popup;
+    for (const ShowedPopupInfo& shown : screens->ShowedPopups())
+        if (shown.Popup && shown.Popup->IsActive() && shown.Popup->sceneObject().activeInHierarchy())
+            popup = Ref<ScreenBase>(shown.Popup.Get());
+    Ref<ScreenBase> top = popup ? popup : screens->GetCurrentScreen<ScreenBase>();
     if (top != answering_) {
         answering_ = top;
         answeringSince_ = Now();
@@ -316,7 +322,7 @@ void ScriptedPlayer::Act() {
         choseVideo_ = false;
     }
     // Whatever shows over the level takes the finger off it.
-    const bool playing = popups.empty() && top && dynamic_cast<GameScreen*>(top.Get()) &&
+    const bool playing = !popup && top && dynamic_cast<GameScreen*>(top.Get()) &&
                          CurrentState() == GameState::Game;
     if (!playing && finger_.IsDown()) {
         finger_.Release();
@@ -324,7 +330,7 @@ void ScriptedPlayer::Act() {
         return;
     }
     if (!top) return;
-    if (!popups.empty()) return HandlePopup(*top);
+    if (popup) return HandlePopup(*top);
     if (dynamic_cast<TutorialScreenBase*>(top.Get())) {
         // The zone closes its hint at the next press anywhere.
         if (std::optional<Vector2> point = OverlayPoint(*top, random_)) Tap(*point);
@@ -412,18 +418,25 @@ void ScriptedPlayer::Play() {
     Ref<WeaponBase> weapon = HeldWeapon(level);
     Ref<CharacterBase> target = PlayFinger::NearestEnemy(level);
     const bool ready = weapon && !weapon->IsBlockWeapon();
+    const double now = Now();
+    Ref<Transform> look = target ? target->TargetLookPoint() : nullptr;
+    std::optional<Vector2> aim = look ? FingerAim(level, look->position()) : std::nullopt;
+    if (aim) {
+        lastAim_ = *aim;
+        lastAimTime_ = now;
+    } else if (ready && weapon == pressedWith_ && PressModeOf(*weapon) == PressMode::Sweep &&
+               now - lastAimTime_ < SweepGrace) {
+        // An enemy close enough for the blade leaves the screen's edge: the sword swings on where it was.
+        aim = lastAim_;
+    }
     // A blocked weapon, or one shown while the finger was down, has not seen the drag start: the finger lifts and
     // comes back once the weapon is ready.
-    if (finger_.IsDown() && (!target || !ready || weapon != pressedWith_)) {
+    if (finger_.IsDown() && (!aim || !ready || weapon != pressedWith_)) {
         finger_.Release();
         pressedWith_ = nullptr;
         return;
     }
-    if (!target || !ready) return;
-    Ref<Transform> look = target->TargetLookPoint();
-    std::optional<Vector2> aim = look ? FingerAim(level, look->position()) : std::nullopt;
-    if (!aim) return;
-    const double now = Now();
+    if (!aim || !ready) return;
     if (!finger_.IsDown()) {
         if (now < nextPressTime_) return;
         std::optional<Vector2> point = FreeGamePoint();
@@ -438,10 +451,10 @@ void ScriptedPlayer::Play() {
     const PressMode mode = PressModeOf(*weapon);
     Vector2 point = *aim;
     if (mode == PressMode::Sweep) {
-        // Back and forth across the target, a tenth of the screen to each side.
-        sweepPhase_ += 0.35f;
+        // Back and forth across the target, nearly a third of the screen to each side: a cut needs a swing.
+        sweepPhase_ += 0.15f;
         const auto width = static_cast<float>(engine::Screen::width());
-        point.x = std::clamp(point.x + std::sin(sweepPhase_) * width * 0.1f, 0.0f, width - 1);
+        point.x = std::clamp(point.x + std::sin(sweepPhase_) * width * 0.3f, 0.0f, width - 1);
     }
     lastTouch_ = now;
     nothingToPressReported_ = false;

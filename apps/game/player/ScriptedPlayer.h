@@ -122,6 +122,8 @@ private:
     int movesOnTarget_ = 0;
     double nextPressTime_ = 0;
     float sweepPhase_ = 0;
+    Vector2 lastAim_;
+    double lastAimTime_ = -1e9;
     double lastTouch_ = 0;
 
     // The popup or result screen being answered, with the time it showed and the time of the player's answer.
