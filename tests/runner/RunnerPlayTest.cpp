@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/RunGames.h"
+#include "runner/RunGame.h"
 #include "support/TempDirectory.h"
 
 namespace {
