@@ -116,8 +116,16 @@ T* SceneObject::AddComponent() {
 
 template <LookupType T>
 T* SceneObject::GetComponent() const {
-    for (Component* c : components_)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+        // A final class has no subclasses, so its type record alone identifies it: much cheaper than a cast, and
+        // the layout and physics ask for these types many times a frame.
+        const TypeInfo& type = T::StaticType();
+        for (Component* c : components_)
+            if (&c->GetType() == &type) return static_cast<T*>(c);
+    } else {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
     return nullptr;
 }
 

@@ -55,7 +55,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float max
 
 namespace {
 
-// The hits of one nearest-hit query. Kept between calls (and emptied after each), so a query made every frame
+// The hits of one nearest-hit or fixed-size query. Kept between calls (and emptied after each), so a query made every frame
 // allocates nothing once warm.
 std::vector<RaycastHit>& ScratchHits() {
     static thread_local std::vector<RaycastHit> hits;
@@ -101,10 +101,13 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
-    if (results.empty()) return 0;
-    std::vector<RaycastHit> hits = RaycastAll(ray, maxDistance, layerMask, triggers);
+    Vector3 unit;
+    if (results.empty() || !Usable(ray.origin, ray.direction, maxDistance, layerMask, unit)) return 0;
+    std::vector<RaycastHit>& hits = ScratchHits();
+    World().RaycastAll(ray.origin, unit, maxDistance, layerMask, triggers, hits);
     size_t count = std::min(hits.size(), results.size());
     std::copy_n(hits.begin(), count, results.begin());
+    hits.clear();
     return static_cast<int>(count);
 }
 

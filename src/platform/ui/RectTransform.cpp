@@ -47,8 +47,11 @@ void RectTransform::SetAnchoredPosition(const Vector2& value) {
 }
 
 Rect RectTransform::rect() const {
-    const Vector2 parent = ParentSize();
-    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent) + sizeDelta_;
+    return RectWithin(ParentRect());
+}
+
+Rect RectTransform::RectWithin(const std::optional<Rect>& parent) const {
+    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent ? parent->size() : Vector2::zero()) + sizeDelta_;
     return Rect(Vector2(-pivot_.x * size.x, -pivot_.y * size.y), size);
 }
 
@@ -81,14 +84,23 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Vector2 RectTransform::ParentSize() const {
+    const std::optional<Rect> parent = ParentRect();
+    return parent ? parent->size() : Vector2::zero();
+}
+
+std::optional<Rect> RectTransform::ParentRect() const {
     RectTransform* parent = parentRect();
-    return parent ? parent->rect().size() : Vector2::zero();
+    if (!parent) return std::nullopt;
+    return parent->rect();
 }
 
 Vector2 RectTransform::AnchorReference() const {
-    RectTransform* parent = parentRect();
+    return ReferenceWithin(ParentRect());
+}
+
+Vector2 RectTransform::ReferenceWithin(const std::optional<Rect>& parent) const {
     if (!parent) return Vector2::zero();
-    const Rect p = parent->rect();
+    const Rect& p = *parent;
     const Vector2 anchorMinPoint = p.min() + Vector2::Scale(anchorMin_, p.size());
     const Vector2 anchorMaxPoint = p.min() + Vector2::Scale(anchorMax_, p.size());
     return anchorMinPoint + Vector2::Scale(anchorMaxPoint - anchorMinPoint, pivot_);
@@ -100,20 +112,32 @@ void RectTransform::SetLocalXY(const Vector2& xy) {
 }
 
 void RectTransform::Refresh() {
-    const Vector2 reference = AnchorReference();
+    RefreshWithin(ParentRect());
+}
+
+// The layout pass refreshes whole canvases every frame, so each rect is worked out once from its parent's instead
+// of walking up the hierarchy again. Only a size listener runs outside code here; after one has run, the rect is
+// read afresh, since the listener may have changed any of them.
+void RectTransform::RefreshWithin(const std::optional<Rect>& parent) {
+    const uint64_t notifiedBefore = sizeNotifications_;
+    const Vector2 reference = ReferenceWithin(parent);
     if (!(reference == appliedReference_)) {
         const Vector2 kept = anchoredPosition();
         appliedReference_ = reference;
         SetLocalXY(reference + kept);
     }
-    const Vector2 size = rect().size();
-    if (!(size == appliedSize_)) {
-        appliedSize_ = size;
+    const Rect own = RectWithin(parent);
+    if (!(own.size() == appliedSize_)) {
+        appliedSize_ = own.size();
         NotifySizeChanged();
     }
     Transform& t = transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (auto* child = t.GetChild(i)->sceneObject().GetComponent<RectTransform>()) child->Refresh();
+    for (int i = 0; i < t.childCount(); ++i) {
+        auto* child = t.GetChild(i)->sceneObject().GetComponent<RectTransform>();
+        if (!child) continue;
+        if (sizeNotifications_ == notifiedBefore) child->RefreshWithin(own);
+        else child->Refresh();
+    }
 }
 
 void RectTransform::NotifySizeChanged() {
@@ -121,6 +145,7 @@ void RectTransform::NotifySizeChanged() {
     if (!object.activeInHierarchy()) return;
     for (auto* listener : object.GetComponents<IRectSizeListener>()) {
         if (auto* component = dynamic_cast<Component*>(listener); component && !component->enabled()) continue;
+        ++sizeNotifications_;
         listener->OnRectTransformDimensionsChange();
     }
 }

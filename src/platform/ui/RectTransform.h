@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/Fields.h"
@@ -93,6 +95,11 @@ private:
     // The point of the parent's rect (in the parent's local space) that the anchored position counts from.
     Vector2 AnchorReference() const;
     Vector2 ParentSize() const;
+    // The parent's rect, or nothing at a UI root; the ...Within forms take it worked out already.
+    std::optional<Rect> ParentRect() const;
+    Vector2 ReferenceWithin(const std::optional<Rect>& parent) const;
+    Rect RectWithin(const std::optional<Rect>& parent) const;
+    void RefreshWithin(const std::optional<Rect>& parent);
     void SetLocalXY(const Vector2& xy);
     void NotifySizeChanged();
 
@@ -105,6 +112,8 @@ private:
     Vector2 appliedReference_;
     Vector2 appliedSize_{-1, -1};
     DrivenTransformProperties driven_ = DrivenTransformProperties::None;
+    // Counts the size listeners called, so a refresh knows when outside code may have moved its rects.
+    static inline uint64_t sizeNotifications_ = 0;
 };
 
 template <>
