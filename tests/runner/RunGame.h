@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace test {
 
@@ -13,18 +14,28 @@ struct RunResult {
     std::string output;
 };
 
-// Starts game_app with the options (a shell fragment) and collects what it prints: stdout only, or stdout and
-// stderr together.
+// Starts game_app once per options line (a shell fragment), all at once, then reads each to its end: independent
+// runs go side by side. Collects stdout only, or stdout and stderr together.
+inline std::vector<RunResult> RunGames(const std::vector<std::string>& options, bool withErrors = false) {
+    std::vector<FILE*> pipes;
+    for (const std::string& line : options) {
+        const std::string command = std::string("'") + GAME_APP + "' " + line + (withErrors ? " 2>&1" : " 2>/dev/null");
+        pipes.push_back(popen(command.c_str(), "r"));
+    }
+    std::vector<RunResult> runs(options.size());
+    for (size_t i = 0; i < pipes.size(); ++i) {
+        if (!pipes[i]) continue;
+        std::array<char, 4096> buffer{};
+        while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipes[i]))
+            runs[i].output.append(buffer.data(), read);
+        const int status = pclose(pipes[i]);
+        runs[i].exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return runs;
+}
+
 inline RunResult RunGame(const std::string& options, bool withErrors = true) {
-    const std::string command = std::string("'") + GAME_APP + "' " + options + (withErrors ? " 2>&1" : " 2>/dev/null");
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), read);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunGames({options}, withErrors).front();
 }
 
 }  // namespace test

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/RunGames.h"
+#include "runner/RunGame.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -42,6 +42,13 @@ std::vector<std::string> LevelLines(const std::string& output) {
     for (const std::string& line : Lines(output))
         if (line.rfind("level ", 0) == 0) levels.push_back(line);
     return levels;
+}
+
+std::string WithoutSeedLines(const std::string& text) {
+    std::string kept;
+    for (const std::string& line : Lines(text))
+        if (line.find("seed ") == std::string::npos) kept += line + "\n";
+    return kept;
 }
 
 // Every file of the directory by its name, with what it holds.
@@ -126,15 +133,20 @@ TEST(RunnerPlayTest, ASeedPlaysTheSameGameAndASecondRunGoesOn) {
     const std::vector<RunResult> runs = test::RunGames(arguments);
     for (size_t i = 0; i < runs.size(); ++i) ASSERT_EQ(runs[i].exitCode, 0) << arguments[i] << "\n" << runs[i].output;
 
+    // The two directories' paths differ, as do the two processes' addresses: a path, an address or a hash order
+    // that reached an output would show.
     for (size_t m = 0; m < modes.size(); ++m) {
         SCOPED_TRACE(modes[m]);
         const RunResult& first = runs[2 * m];
         const RunResult& second = runs[2 * m + 1];
         EXPECT_EQ(first.output, second.output);
-        EXPECT_EQ(Files(dirs[2 * m]->path()), Files(dirs[2 * m + 1]->path())) << "saves and analytics log";
+        const std::map<std::string, std::string> files = Files(dirs[2 * m]->path());
+        EXPECT_EQ(files, Files(dirs[2 * m + 1]->path())) << "saves and analytics log";
+        EXPECT_TRUE(files.count("analytics.jsonl") && !files.at("analytics.jsonl").empty());
         EXPECT_EQ(LevelLines(first.output).size(), static_cast<size_t>(SoakLevels));
     }
-    EXPECT_NE(runs[6].output, runs[0].output) << "another seed plays another game";
+    // The summary names the seed; what the seed decided must differ apart from that.
+    EXPECT_NE(WithoutSeedLines(runs[6].output), WithoutSeedLines(runs[0].output)) << "another seed plays another game";
 
     // A further run on the first directory starts with the level the longer run played next.
     const RunResult further = test::RunGame(Arguments(dirs[0]->path(), "--levels 1 --seed 7"), false);
@@ -144,7 +156,11 @@ TEST(RunnerPlayTest, ASeedPlaysTheSameGameAndASecondRunGoesOn) {
     ASSERT_EQ(next.size(), 1u);
     ASSERT_EQ(longer.size(), static_cast<size_t>(SoakLevels + 1));
     // The number, location and level name; how it went may differ, the random sources starting afresh.
-    auto head = [](const std::string& line) { return line.substr(0, line.find(" | ", line.find(" | ") + 3)); };
+    auto head = [](const std::string& line) {
+        size_t end = 0;
+        for (int bar = 0; bar < 3 && end != std::string::npos; ++bar) end = line.find(" | ", end + 1);
+        return line.substr(0, end);
+    };
     EXPECT_EQ(head(next.front()), head(longer.back()));
 }
 
