@@ -300,6 +300,7 @@ TEST_P(CataloguePlayTest, IsWonByAFingerOnTheNearestEnemy) {
         EXPECT_EQ(Play(*level), std::vector<bool>{true});
         ASSERT_TRUE(level);
         EXPECT_GT(level->KilledEnemiesCount(), 0) << "a level is a fight: its enemies come and are killed";
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "Can't find effect"), 0u) << "an effect with no source";
         return;
     }
     ADD_FAILURE() << "no level " << GetParam().level;
