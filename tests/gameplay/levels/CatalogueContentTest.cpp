@@ -295,7 +295,12 @@ TEST_P(CataloguePlayTest, IsWonByAFingerOnTheNearestEnemy) {
         Step(30);
         Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
         ASSERT_TRUE(level);
+        // The mystery level gives no weapon of its own: its zones are fought with the one taken from the popup.
+        if (info->GameMode == "mystery") TakeTheFirstStartWeapon(*level);
         EXPECT_EQ(Play(*level), std::vector<bool>{true});
+        ASSERT_TRUE(level);
+        EXPECT_GT(level->KilledEnemiesCount(), 0) << "a level is a fight: its enemies come and are killed";
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "Can't find effect"), 0u) << "an effect with no source";
         return;
     }
     ADD_FAILURE() << "no level " << GetParam().level;

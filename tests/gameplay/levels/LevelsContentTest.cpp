@@ -45,9 +45,8 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                 EXPECT_EQ(engine::RenderSettings::ambientLight(), location.EnvironmentColor);
                 ASSERT_TRUE(made->CameraController());
                 EXPECT_EQ(made->CameraController()->CurrentCameraType(), "PlayerGameCamera");
-                // The first three levels are armed with zones (and City 1 with a pre-attack trigger and a pit);
-                // the others have two enemies along the way (five among the props yard's hazards, with its two
-                // attack zones) and the finish at the path's end.
+                // Every level is armed with zones, the finish at its path's end counted with them (City 1 has a
+                // pre-attack trigger and a pit, City 3 a sword zone, Desert 2 a pre-attack trigger).
                 const struct {
                     const char* name;
                     size_t enemies, triggers;
@@ -55,8 +54,10 @@ TEST_F(LevelsContentTest, EveryLevelOfTheCatalogueIsMadeWithItsLookAndTurnsTheRi
                              {"Sword Dojo", 2, 3},
                            {"Arsenal Rampage", 5, 3}, {"Arsenal Boss", 3, 2}, {"Arsenal Streams", 5, 7},
                            {"City 4", 5, 7},
-                           {"Arsenal Throwers", 4, 9}};
-                size_t enemies = 2, triggers = 1;
+                           {"Arsenal Throwers", 4, 9},
+                           {"City 2", 2, 3}, {"City 3", 2, 2}, {"Desert 1", 2, 3}, {"Desert 2", 2, 4},
+                           {"Desert 3", 2, 3}};
+                size_t enemies = 0, triggers = 0;
                 for (const auto& row : armed)
                     if (level.Name == row.name) enemies = row.enemies, triggers = row.triggers;
                 EXPECT_EQ(made->Enemies().size(), enemies);
@@ -77,6 +78,35 @@ TEST_F(LevelsContentTest, TheLookupByNameSearchesTheNormalLocationsOnly) {
     ASSERT_TRUE(level);
     EXPECT_EQ(location->LocationName, "Desert");
     EXPECT_EQ(catalogue->LevelNumber(location, level), 9);
+}
+
+// Desert 1 shows the visibility rules at its start: one enemy hidden behind the obstacle, one beyond the distance;
+// each shows once what hides it is gone.
+TEST_F(LevelsContentTest, DesertOneStartsWithAnEnemyBehindTheObstacleAndOneTooFar) {
+    Ref<LevelsManager> manager = LevelsManager::Instance();
+    LocationInfo* location = nullptr;
+    LevelInfo* info = manager->CurrentLocationsSettings()->LevelInfoByName("Desert_1", location);
+    ASSERT_TRUE(info);
+    manager->CreateLevel(info, location, nullptr);
+    Step(2);
+    Ref<LevelBase> level = manager->CurrentLevel();
+    ASSERT_TRUE(level);
+    const auto named = [&](const std::string& name) {
+        for (const Ref<CharacterBase>& character : level->Characters())
+            if (character && character->sceneObject().name() == name) return character;
+        return Ref<CharacterBase>();
+    };
+    Ref<CharacterBase> behind = named("EnemyBehindObstacle");
+    Ref<CharacterBase> far = named("EnemyTooFar");
+    ASSERT_TRUE(behind && far);
+    EXPECT_FALSE(behind->IsCharacterVisibleByCamera());
+    EXPECT_FALSE(far->IsCharacterVisibleByCamera());
+
+    level->transform().Find("Obstacle")->sceneObject().SetActive(false);
+    far->transform().SetPosition(far->transform().position() - Vector3(0, 0, 30));
+    Step(2);
+    EXPECT_TRUE(behind->IsCharacterVisibleByCamera()) << "hidden by the obstacle only";
+    EXPECT_TRUE(far->IsCharacterVisibleByCamera()) << "hidden by its distance only";
 }
 
 TEST_F(LevelsContentTest, ACatalogueWithEmptyPartsIsAContentErrorNamingFileAndField) {
