@@ -1,13 +1,11 @@
 // Every level of the game's catalogue, in its order: the flow makes it with no error logged, every name it gives the
 // game resolves (the weapon rows its zones ask for, the sounds its parts and weapons play, the screens the level flow
 // shows over it, the animator parameters and states its fighters and weapons are driven by), and a finger that
-// goes for the nearest enemy wins it.
+// goes for the nearest enemy (the runner's scripted player) wins it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -24,10 +22,6 @@
 #include "gameplay/screens/WinScreen.h"
 #include "gameplay/startweapon/WeaponChooseScreen.h"
 #include "gameplay/support/PlayFixture.h"
-#include "gameplay/weapons/BallWeapon.h"
-#include "gameplay/weapons/MinigunWeapon.h"
-#include "gameplay/weapons/PushingWeapon.h"
-#include "gameplay/weapons/SwordWeapon.h"
 #include "gameplay/weapons/WeaponBase.h"
 #include "gameplay/weapons/WeaponControllerBase.h"
 #include "gameplay/weapons/WeaponSettings.h"
@@ -35,6 +29,7 @@
 #include "meta/shop/WeaponShopScreen.h"
 #include "meta/skins/SwordSkinResourceHandler.h"
 #include "platform/render/Screen.h"
+#include "player/ScriptedPlayer.h"
 #include "services/rate/RatePopup.h"
 
 namespace game {
@@ -220,86 +215,25 @@ TEST_F(CatalogueContentTest, EveryLevelLoadsWithoutErrorsAndEveryNameItUsesResol
     }
 }
 
-// The plainest finger: it aims at the living enemy nearest the player that shows on the screen, whatever zone it
-// stands in, with the weapon the level gives. Hold-to-fire weapons stay down on the target (the sword sweeps across
-// it); the others release on it and press again a moment later.
-class CataloguePlayTest : public CatalogueContentTest, public ::testing::WithParamInterface<CatalogueRow> {
-protected:
-    static bool IsHoldToFire(const WeaponBase& weapon) {
-        return dynamic_cast<const MinigunWeapon*>(&weapon) || dynamic_cast<const BallWeapon*>(&weapon) ||
-               dynamic_cast<const PushingWeapon*>(&weapon) || dynamic_cast<const SwordWeapon*>(&weapon);
-    }
+// The runner's scripted player wins each level with the weapon the level gives, from its menu to its result screen.
+class CataloguePlayTest : public CatalogueContentTest, public ::testing::WithParamInterface<CatalogueRow> {};
 
-    static Vector2 OnScreen(Vector2 point) {
-        point.x = std::clamp(point.x, 1.0f, static_cast<float>(engine::Screen::width()) - 1);
-        point.y = std::clamp(point.y, 1.0f, static_cast<float>(engine::Screen::height()) - 1);
-        return point;
-    }
-
-    // Plays the level to its result, four simulated minutes at most; the results it reported.
-    std::vector<bool> Play(LevelBase& level) {
-        std::vector<bool> results;
-        level.OnLevelFinished.Add([&results](bool isWin) { results.push_back(isWin); });
-        finger->Tap(Vector2(engine::Screen::width() / 2.0f, engine::Screen::height() / 3.0f));
-        Ref<WeaponBase> pressedWith;
-        int pressAgainAt = 0;
-        for (int frame = 0; frame < 60 * 240 && results.empty(); ++frame) {
-            // A tutorial that comes up under a held finger waits for the next press.
-            if (finger->IsDown() && ScreensManager::Instance()->GetCurrentScreen<TutorialScreenBase>()) {
-                finger->Release();
-                Step();
-            }
-            if (finger->TapAwayTutorial()) continue;
-            Ref<WeaponControllerBase> holder = level.Player()->WeaponControllerBase();
-            Ref<WeaponBase> weapon = holder ? holder->CurrentWeapon() : nullptr;
-            Ref<CharacterBase> target = testing::PlayFinger::NearestEnemy(level);
-            std::optional<Vector2> aim;
-            if (target && target->TargetLookPoint())
-                aim = testing::PlayFinger::AimPoint(level, target->TargetLookPoint()->position());
-            // A weapon shown while the finger was down has not seen the drag start: the finger lifts first.
-            const bool ready = weapon && !weapon->IsBlockWeapon();
-            if (!aim || !ready || (finger->IsDown() && weapon != pressedWith)) {
-                if (finger->IsDown()) finger->Release();
-                Step();
-                continue;
-            }
-            if (IsHoldToFire(*weapon)) {
-                if (dynamic_cast<const SwordWeapon*>(weapon.Get())) aim->x += std::sin(frame * 0.3f) * 250.0f;
-                if (finger->IsDown())
-                    finger->MoveTo(OnScreen(*aim));
-                else
-                    finger->Press(OnScreen(*aim));
-                pressedWith = weapon;
-                Step();
-                continue;
-            }
-            if (frame < pressAgainAt) {
-                Step();
-                continue;
-            }
-            finger->Press(OnScreen(*aim));
-            pressedWith = weapon;
-            Step(2);
-            finger->Release();
-            Step();
-            pressAgainAt = frame + 18;
-        }
-        return results;
-    }
-};
-
-TEST_P(CataloguePlayTest, IsWonByAFingerOnTheNearestEnemy) {
+TEST_P(CataloguePlayTest, IsWonByTheScriptedPlayer) {
     for (auto [location, info] : Levels()) {
         if (info->Name != GetParam().level) continue;
         LevelsManager::Instance()->CreateLevel(info, location, nullptr);
         Step(30);
-        Ref<LevelBase> level = LevelsManager::Instance()->CurrentLevel();
-        ASSERT_TRUE(level);
-        // The mystery level gives no weapon of its own: its zones are fought with the one taken from the popup.
-        if (info->GameMode == "mystery") TakeTheFirstStartWeapon(*level);
-        EXPECT_EQ(Play(*level), std::vector<bool>{true});
-        ASSERT_TRUE(level);
-        EXPECT_GT(level->KilledEnemiesCount(), 0) << "a level is a fight: its enemies come and are killed";
+        player::ScriptedPlayer player(1, 240);
+        // The level's record comes once its result screen has been left for the next level. The mystery level gives
+        // no weapon of its own: the player takes one from the popup.
+        for (int frame = 0; frame < 60 * 300 && player.LevelsEnded() == 0 && !player.IsStuck(); ++frame) {
+            Step();
+            player.Update();
+        }
+        ASSERT_EQ(player.LevelsEnded(), 1) << "the level came to no result";
+        EXPECT_TRUE(player.Records().front().win);
+        EXPECT_GT(player.Records().front().kills, 0) << "a level is a fight: its enemies come and are killed";
+        EXPECT_TRUE(player.CheckErrors().empty()) << player.CheckErrors().front();
         EXPECT_EQ(log.Count(engine::LogType::Warning, "Can't find effect"), 0u) << "an effect with no source";
         return;
     }

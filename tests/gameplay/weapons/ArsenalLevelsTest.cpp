@@ -1,10 +1,9 @@
-// The Arsenal levels and the city square of the game's own content, played as a finger does: a tap starts the ride; in every zone that
-// holds the player the finger goes for the nearest enemy, holding and following it with a hold-to-fire weapon and
-// tapping on it with the others, until the level has a result.
+// The Arsenal levels and the city square of the game's own content, played by the runner's scripted player: a tap
+// starts the ride, and in every zone the finger goes for the nearest enemy with the weapon the level gives, until
+// the level has a result. The test watches the weapons the player holds and the zones it enters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,8 @@
 #include "gameplay/levels/LevelBase.h"
 #include "gameplay/support/PlayFixture.h"
 #include "gameplay/triggers/AttackTriggerBase.h"
-#include "gameplay/weapons/BallWeapon.h"
-#include "gameplay/weapons/MinigunWeapon.h"
-#include "gameplay/weapons/PushingWeapon.h"
 #include "gameplay/weapons/WeaponControllerBase.h"
-#include "platform/render/Screen.h"
+#include "player/ScriptedPlayer.h"
 
 namespace game {
 namespace {
@@ -26,11 +22,6 @@ protected:
     Ref<WeaponBase> Held() const {
         Ref<WeaponControllerBase> holder = level->Player()->WeaponControllerBase();
         return holder ? holder->CurrentWeapon() : nullptr;
-    }
-
-    static bool IsHoldToFire(const WeaponBase& weapon) {
-        return dynamic_cast<const MinigunWeapon*>(&weapon) || dynamic_cast<const BallWeapon*>(&weapon) ||
-               dynamic_cast<const PushingWeapon*>(&weapon);
     }
 
     // The zones the player has entered: armed when the match starts, each is switched off by the entry.
@@ -44,55 +35,21 @@ protected:
         }
     }
 
-    Ref<CharacterBase> Target() const {
-        for (const Ref<AttackTriggerBase>& zone : entered)
-            if (Ref<CharacterBase> enemy = testing::PlayFinger::NearestEnemy(*level, zone->Enemies())) return enemy;
-        return nullptr;
-    }
-
     void Play() {
         level->OnLevelFinished.Add([this](bool isWin) { results.push_back(isWin); });
-        finger->Tap(Vector2(engine::Screen::width() / 2.0f, engine::Screen::height() / 3.0f));
-        for (int frame = 0; frame < 60 * 180 && results.empty(); ++frame) {
+        player::ScriptedPlayer player(1, 180);
+        for (int frame = 0; frame < 60 * 180 && results.empty() && !player.IsStuck(); ++frame) {
+            Step();
+            player.Update();
             FollowZones();
             Ref<WeaponBase> weapon = Held();
             const std::string name = weapon ? ComponentUtils::OriginalName(weapon->sceneObject()) : "none";
             if (name != "none" && (weapons.empty() || weapons.back() != name)) weapons.push_back(name);
-            Ref<CharacterBase> target = Target();
-            // A blocked weapon, or one shown while the finger was down, has not seen the drag start: the finger lifts
-            // and comes back once the weapon is ready.
-            const bool ready = weapon && !weapon->IsBlockWeapon();
-            if (finger->IsDown() && (!target || !ready || weapon != pressedWith)) {
-                finger->Release();
-                Step();
-                continue;
-            }
-            if (!target || !ready) {
-                if (!finger->TapAwayTutorial()) Step();
-                continue;
-            }
-            if (IsHoldToFire(*weapon)) {
-                // The streams cast their ray under the finger itself, without the guns' screen offset.
-                const Vector3 look = target->TargetLookPoint()->position();
-                if (std::optional<Vector2> aim = dynamic_cast<const PushingWeapon*>(weapon.Get())
-                                                     ? testing::PlayFinger::ScreenPoint(*level, look)
-                                                     : testing::PlayFinger::AimPoint(*level, look)) {
-                    if (finger->IsDown())
-                        finger->MoveTo(*aim);
-                    else
-                        finger->Press(*aim);
-                    pressedWith = weapon;
-                }
-                Step();
-                continue;
-            }
-            if (!finger->TapOn(*level, *target)) Step();
         }
         Step(30);
     }
 
     Ref<LevelBase> level;
-    Ref<WeaponBase> pressedWith;
     std::vector<Ref<AttackTriggerBase>> armed;
     std::vector<Ref<AttackTriggerBase>> entered;
     std::vector<bool> results;
@@ -113,7 +70,7 @@ std::string LevelName(const ::testing::TestParamInfo<ArsenalLevel>& row) {
     return name;
 }
 
-TEST_P(ArsenalLevelTest, IsWonByAFinger) {
+TEST_P(ArsenalLevelTest, IsWonByTheScriptedPlayer) {
     const ArsenalLevel& expected = GetParam();
     level = MakeCatalogueLevel(expected.name);
     ASSERT_TRUE(level);
