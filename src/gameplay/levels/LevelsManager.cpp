@@ -172,17 +172,7 @@ void LevelsManager::FillAnalytics() {
 }
 
 void LevelsManager::ReportLeftLevel() {
-    StatisticsManager& statistics = StatisticsManager::Instance();
-    const LastCommonLevelSavedProgressInfo saved = statistics.LastStartedLevelInfo();
-    if (saved.Time < 0) return;
-    statistics.SetLastStartedLevelInfo(LastCommonLevelSavedProgressInfo::Empty);
-    CurrentLevelAnalyticsInfo left = _currentLevelAnalytics;
-    left.LevelCount -= 1;
-    left.Progress = saved.Progress;
-    left.IsWin = false;
-    left.PlayTime = saved.Time;
-    left.Result = "leave";
-    InvokeFinishEvent(left);
+    if (auto left = StatisticsManager::Instance().TakeLeftLevelRecord(_currentLevelAnalytics)) InvokeFinishEvent(*left);
 }
 
 void LevelsManager::EquipWeapon() {
@@ -263,10 +253,7 @@ void LevelsManager::CurrentLevelOnOnLevelFinished(bool isWin) {
 void LevelsManager::InvokeFinishEvent(const CurrentLevelAnalyticsInfo& analyticsInfo) {
     if (!_analyticsManager) return;
     AnalyticsParameters parameters;
-    analyticsInfo.AppendLevelParameters(parameters);
-    parameters.Set("progress", ProgressText(analyticsInfo.Progress));
-    parameters.Set("time", analyticsInfo.PlayTime);
-    parameters.Set("result", analyticsInfo.Result);
+    analyticsInfo.AppendFinishParameters(parameters);
     _analyticsManager->SendEvent(LevelFinishEvent, parameters, AnalyticsType::CustomEvents);
     _analyticsManager->ForceSendAllEvents();
 }
@@ -281,17 +268,6 @@ void LevelsManager::FinishLevelCompletely(const std::string& placement, Callback
         if (callback) callback();
         ScreensManager::Instance()->HideCurrentScreen([] { ScreensManager::Instance()->UnBlockUi(); });
     });
-}
-
-std::string LevelsManager::ProgressText(float progress) {
-    const double percent = static_cast<double>(progress) * 100.0;
-    if (std::isnan(percent)) return "NaN";
-    if (std::isinf(percent)) return percent > 0 ? "Infinity" : "-Infinity";
-    // std::round is half away from zero, as the "N0" format.
-    const double rounded = std::round(percent);
-    std::string digits = std::to_string(static_cast<long long>(std::fabs(rounded)));
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return rounded < 0 ? "-" + digits : digits;
 }
 
 void LevelsManager::VisitFields(FieldVisitor& v) {

@@ -55,9 +55,6 @@ public:
     // The level keys are read through the statistics store at every access.
     void LoadData() override {}
 
-    // Progress 0..1 as the "progress" parameter: percent, rounded half away from zero, with group separators.
-    static std::string ProgressText(float progress);
-
     void VisitFields(FieldVisitor& v) override;
 
 private:

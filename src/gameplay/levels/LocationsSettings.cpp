@@ -1,10 +1,10 @@
 #include "gameplay/levels/LocationsSettings.h"
 
-#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "framework/core/statistics/StatisticsManager.h"
+#include "gameplay/levels/CatalogueIndexing.h"
 #include "platform/core/FieldErrors.h"
 
 namespace game {
@@ -26,7 +26,9 @@ int LocationsSettings::SavedIndex(int value, const char* key) {
     return 0;
 }
 
-LocationInfo* LocationsSettings::CurrentLocation() { return LocationByIndex(SavedLocationIndex()); }
+LocationInfo* LocationsSettings::CurrentLocation() {
+    return LocationByIndex(SavedLocationIndex());
+}
 
 LocationInfo* LocationsSettings::NextLocation() {
     int index = SavedLocationIndex();
@@ -37,26 +39,17 @@ LevelInfo* LocationsSettings::CurrentLevelInfo() {
     return LevelByIndex(SavedIndex(StatisticsManager::Instance().CurrentLocationLevelIndex(), LevelIndexKey));
 }
 
-bool LocationsSettings::IsTutorialSequence() const { return IsTutorialIndex(SavedLocationIndex()); }
+bool LocationsSettings::IsTutorialSequence() const {
+    return IsTutorialIndex(SavedLocationIndex());
+}
 
 bool LocationsSettings::IsTutorialIndex(int index) const {
     return index < static_cast<int>(_tutorialLocationInfos.size());
 }
 
 LocationInfo* LocationsSettings::LocationByIndex(int index) {
-    if (index < 0) {
-        Debug::LogError("LocationsSettings " + name() + ": location index " + std::to_string(index) + " read as 0");
-        index = 0;
-    }
-    const auto tutorials = static_cast<long long>(_tutorialLocationInfos.size());
-    if (index < tutorials) return &_tutorialLocationInfos[static_cast<size_t>(index)];
-    if (_locationInfos.empty()) {
-        Debug::LogError("LocationsSettings " + name() + ": no normal location for location index " +
-                        std::to_string(index));
-        return nullptr;
-    }
-    const long long normal = std::llabs(index - tutorials) % static_cast<long long>(_locationInfos.size());
-    return &_locationInfos[static_cast<size_t>(normal)];
+    return CatalogueIndexing::LocationByIndex(_tutorialLocationInfos, _locationInfos, index,
+                                              "LocationsSettings " + name());
 }
 
 LevelInfo* LocationsSettings::LevelByIndex(int index) {
@@ -66,9 +59,7 @@ LevelInfo* LocationsSettings::LevelByIndex(int index) {
         Debug::LogError("LocationsSettings " + name() + ": location '" + location->LocationName + "' has no levels");
         return nullptr;
     }
-    const long long level = std::llabs(static_cast<long long>(index)) %
-                            static_cast<long long>(location->LocationLevels.size());
-    return &location->LocationLevels[static_cast<size_t>(level)];
+    return &location->LocationLevels[CatalogueIndexing::Wrap(index, location->LocationLevels.size())];
 }
 
 int LocationsSettings::LevelsCount() {
@@ -83,49 +74,20 @@ int LocationsSettings::LevelsCount() {
 
 int LocationsSettings::LevelIndexInLocation(const std::vector<LocationInfo>& infos, const LocationInfo* location,
                                             const LevelInfo* level, bool& isFounded) {
-    int sum = 0;
-    isFounded = false;
-    for (const LocationInfo& info : infos) {
-        if (&info != location) {
-            sum += static_cast<int>(info.LocationLevels.size());
-            continue;
-        }
-        for (size_t i = 0; i < info.LocationLevels.size(); ++i) {
-            if (&info.LocationLevels[i] == level) {
-                sum += static_cast<int>(i);
-                break;
-            }
-        }
-        isFounded = true;
-        break;
-    }
-    return sum;
+    return CatalogueIndexing::LevelIndexInLocation(infos, location, level, &LocationInfo::LocationLevels, isFounded);
 }
 
 int LocationsSettings::LevelNumber(const LocationInfo* location, const LevelInfo* level) const {
-    bool isFounded = false;
-    const int tutorial = LevelIndexInLocation(_tutorialLocationInfos, location, level, isFounded);
-    if (isFounded) return tutorial + 1;
-    return tutorial + LevelIndexInLocation(_locationInfos, location, level, isFounded) + 1;
+    return CatalogueIndexing::LevelNumber(_tutorialLocationInfos, _locationInfos, location, level,
+                                          &LocationInfo::LocationLevels);
 }
 
 LevelInfo* LocationsSettings::LevelInfoByName(const std::string& levelName, LocationInfo*& location) {
-    for (LocationInfo& info : _locationInfos) {
-        for (LevelInfo& level : info.LocationLevels) {
-            if (level.LevelTemplateAsset.Name() == levelName) {
-                location = &info;
-                return &level;
-            }
-        }
-    }
-    location = nullptr;
-    return nullptr;
+    return CatalogueIndexing::LevelByTemplateName(_locationInfos, levelName, &LocationInfo::LocationLevels, location);
 }
 
 void LocationsSettings::RefreshLocations(bool isForce) {
-    int number = 0;
-    for (LocationInfo& location : _tutorialLocationInfos) location.Refresh(number, isForce);
-    for (LocationInfo& location : _locationInfos) location.Refresh(number, isForce);
+    CatalogueIndexing::Renumber(_tutorialLocationInfos, _locationInfos, isForce);
 }
 
 void LocationsSettings::ReportEmptyLocations(const std::vector<LocationInfo>& infos, const char* field) {

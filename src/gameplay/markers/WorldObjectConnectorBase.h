@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Prelude.h"
+#include "gameplay/commonlevels/CommonLevel.h"
 
 namespace game {
 
@@ -35,9 +36,12 @@ public:
 
     void VisitFields(FieldVisitor& v) override {
         Behaviour::VisitFields(v);
+        v("_level", _level);
         v("_type", _type);
     }
 
+    // The common level the connector belongs to; none in a level of the game's own flow.
+    Ref<CommonLevel> _level;
     std::string _type;
 
 protected:

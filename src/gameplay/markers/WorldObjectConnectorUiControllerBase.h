@@ -7,13 +7,14 @@
 #include "framework/Prelude.h"
 #include "framework/ui/RequiredField.h"
 #include "framework/ui/screens/IScreenComponent.h"
+#include "gameplay/commonlevels/CommonLevelsManager.h"
 #include "gameplay/markers/WorldObjectConnectorBase.h"
 
 namespace game {
 
 // A screen component that keeps one marker (TElement) per target of a connector while its screen is shown. This
-// base looks the connector up by its type key in the common-level framework, which this game does not have, so it
-// shows none; the controllers of the game's own level take the level's connector instead.
+// base asks the common-level manager's current level for the connector of its type key; the controllers of the
+// game's own level take the level's connector instead.
 template <class TTarget, class TElement>
 class WorldObjectConnectorUiControllerBase : public Behaviour, public IScreenComponent {
 public:
@@ -87,9 +88,12 @@ protected:
     WorldObjectConnectorUiControllerBase() = default;
 
     virtual Ref<Connector> FindConnector() {
-        Debug::Log(std::string(TypeName()) + " on '" + sceneObject().name() + "': no common-level connector of type '" +
-                   _type + "' in this game, no markers are shown");
-        return nullptr;
+        Ref<CommonLevel> level = CommonLevelsManager::ExistingCurrentLevel();
+        Ref<Connector> connector = level ? level->template GetWorldObjectConnector<Connector>(_type) : nullptr;
+        if (!connector)
+            Debug::Log(std::string(TypeName()) + " on '" + sceneObject().name() +
+                       "': no common level holds a connector of type '" + _type + "', no markers are shown");
+        return connector;
     }
 
     void VisitMarkerFields(FieldVisitor& v) {

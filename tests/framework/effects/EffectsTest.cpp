@@ -12,10 +12,10 @@
 #include "framework/core/effects/ParticleContainer.h"
 #include "framework/core/pools/PoolManager.h"
 #include "framework/core/startup/Boot.h"
-#include "framework/core/startup/StartupSeams.h"
 #include "framework/statistics/SaveDirectoryTest.h"
 #include "platform/storage/SaveFiles.h"
 #include "support/EngineTest.h"
+#include "support/SampleCommonLevel.h"
 
 namespace game {
 namespace {
@@ -157,10 +157,7 @@ TEST_F(EffectsTest, ASceneSourceShowsWhereItStandsFollowingItsParentOrStayingInT
     spawnerObject->SetActive(true);
     EXPECT_FALSE(marker->activeSelf());  // the marker only marks the spot
 
-    Ref<SceneObject> level = SceneObject::Create("LevelRoot");
-    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [level] {
-        return Ref<Transform>(&level->transform());
-    };
+    Ref<Transform> levelRoot = test::SampleCommonLevel()->SpawnObjectsRoot();
 
     std::shared_ptr<SpawnedEffect> following = EffectsUtils::Spawn(*spawner);
     spawner->info.UseSourceTransform = false;
@@ -169,7 +166,7 @@ TEST_F(EffectsTest, ASceneSourceShowsWhereItStandsFollowingItsParentOrStayingInT
     Transform& stayer = staying->Effect()->transform();
     EXPECT_TRUE(following->Effect()->sceneObject().activeInHierarchy());
     EXPECT_EQ(follower.parent(), &cart->transform());
-    EXPECT_EQ(stayer.parent(), &level->transform());
+    EXPECT_EQ(stayer.parent(), levelRoot.Get());
     EXPECT_TRUE(Vector3::Distance(stayer.lossyScale(), {2, 2, 2}) < 1e-4f);
 
     cart->transform().SetPosition({5, 0, 0});

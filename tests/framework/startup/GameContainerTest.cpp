@@ -63,12 +63,6 @@ TEST_F(GameContainerTest, BaseContainerFallsBackToTheSavedRecord) {
 
     StatisticsManager::Instance().SetLastLevelAnalyticsInfo(Record("saved"));
     EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("saved"));
-
-    std::optional<CurrentLevelAnalyticsInfo> current;
-    StartupSeams::Instance().CommonLevelsManagerCurrentLevelAnalyticsInfo = [&] { return current; };
-    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("saved")) << "no current common level";
-    current = Record("running");
-    EXPECT_EQ(container->CurrentLevelAnalyticsInfo(), Record("running"));
 }
 
 }  // namespace

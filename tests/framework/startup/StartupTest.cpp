@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "framework/core/startup/GameManager.h"
-#include "framework/core/startup/StartupSeams.h"
 #include "framework/core/statistics/SessionManager.h"
 #include "meta/shop/WeaponShopGameStateEntity.h"
 #include "meta/skins/DefaultSkinResourceHandler.h"
@@ -246,12 +245,6 @@ TEST_F(StartupTest, GameManagerProperties) {
     EXPECT_EQ(manager->GameSettings(), settings);
     EXPECT_FLOAT_EQ(manager->_timeToHideLoading, 0.2f);
     EXPECT_EQ(GameManager::Instance(), manager) << "found by its object's name";
-}
-
-TEST_F(StartupTest, SeamsAreClearedByAReset) {
-    StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot = [] { return Ref<Transform>(); };
-    engine::Reset();
-    EXPECT_FALSE(StartupSeams::Instance().CommonLevelsManagerSpawnObjectsRoot);
 }
 
 }  // namespace

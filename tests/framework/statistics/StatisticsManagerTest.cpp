@@ -11,8 +11,8 @@
 
 #include "framework/core/startup/LocalGameContainer.h"
 #include "framework/core/statistics/StatisticsManager.h"
-#include "framework/core/statistics/StatisticsSeams.h"
 #include "framework/statistics/SaveDirectoryTest.h"
+#include "gameplay/commonlevels/CommonLevelsManager.h"
 
 namespace game {
 namespace {
@@ -30,18 +30,17 @@ protected:
     }
     StatisticsManager& Stats() { return StatisticsManager::Instance(); }
 
-    // A common-level catalogue behind the seams.
-    void CommonLevels(std::vector<std::vector<std::string>> locations, bool withCount = false) {
-        StatisticsSeams& seams = StatisticsSeams::Instance();
-        seams.CommonLevelsManagerHasInstance = [] { return true; };
-        seams.CommonLocationsSettingsLocationByIndex = [this, locations](int i) {
-            ++locationReads;
-            return locations[static_cast<size_t>(i) % locations.size()];
-        };
-        if (withCount)
-            seams.CommonLocationsSettingsLocationsCount = [n = static_cast<int>(locations.size())] { return n; };
+    // A common-level manager over a catalogue of normal locations, each a list of level names.
+    static void CommonLevels(const std::vector<std::vector<std::string>>& locations) {
+        Ref<CommonLocationsSettings> catalogue = DataAsset::Create<CommonLocationsSettings>();
+        for (const std::vector<std::string>& names : locations) {
+            CommonLocationInfo& location = catalogue->_locationInfos.emplace_back();
+            for (const std::string& name : names) location.LevelInfos.emplace_back().Name = name;
+        }
+        auto* manager = SceneObject::Create("CommonLevelsManager")->AddComponent<CommonLevelsManager>();
+        manager->_currentLocationsSettings = catalogue;
+        CommonLevelsManager::Instance();
     }
-    int locationReads = 0;
 
     // The default save file as another program (or the player) left it.
     static void WriteSaveFile(const std::string& text) {
@@ -237,7 +236,6 @@ TEST_F(StatisticsManagerTest, MigrationMarksThePlayedLevelsOfTheSavedPosition) {
 
 TEST_F(StatisticsManagerTest, NoMigrationWithoutACommonLevelManagerOrWithAMap) {
     SaveFiles::Save<int>("current_location_index", 1);
-    StatisticsSeams::Instance().CommonLevelsManagerHasInstance = [] { return false; };
     Stats();
     EXPECT_FALSE(SaveFiles::KeyExists("common_levels_progress")) << "nothing is written";
 
@@ -246,7 +244,6 @@ TEST_F(StatisticsManagerTest, NoMigrationWithoutACommonLevelManagerOrWithAMap) {
     SaveFiles::Save<int>("current_location_index", 1);
     CommonLevels({{"a"}, {"b"}});
     EXPECT_EQ(StatisticsManager::Instance().LevelsProgress(), (Map{{"x", {0.5f, false, 0}}}));
-    EXPECT_EQ(locationReads, 0);
 }
 
 TEST_F(StatisticsManagerTest, MigrationWithEditedPositions) {
@@ -264,13 +261,11 @@ TEST_F(StatisticsManagerTest, MigrationWithEditedPositions) {
     };
     for (const Case& c : cases) {
         ResetEngine();
-        locationReads = 0;
         SaveFiles::Save<int>("current_location_index", c.location);
         SaveFiles::Save<int>("current_location_level_index", c.level);
-        CommonLevels({{"a", "b"}, {"c"}}, /*withCount=*/true);
+        CommonLevels({{"a", "b"}, {"c"}});
         EXPECT_EQ(StatisticsManager::Instance().LevelsProgress(), c.expected) << c.what;
         EXPECT_TRUE(SaveFiles::KeyExists("common_levels_progress")) << c.what << ": the map is saved, even empty";
-        EXPECT_LE(locationReads, 2) << c.what;
     }
 }
 

@@ -230,7 +230,7 @@ TEST_F(LevelFlowTest, ProgressIsAWholePercentRoundedHalfAwayFromZero) {
     };
     for (const Case& c : {Case{0, "0"}, Case{0.125f, "13"}, Case{0.574f, "57"}, Case{0.999f, "100"}, Case{1, "100"},
                           Case{12.3456f, "1,235"}, Case{-0.125f, "-13"}}) {
-        EXPECT_EQ(LevelsManager::ProgressText(c.progress), c.text) << c.progress;
+        EXPECT_EQ(CurrentLevelAnalyticsInfo::ProgressText(c.progress), c.text) << c.progress;
     }
 }
 

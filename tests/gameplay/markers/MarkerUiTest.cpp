@@ -193,12 +193,12 @@ TEST_F(MarkerUiTest, TheControllerKeepsOneMarkerPerAdditionWhileShown) {
     EXPECT_EQ(controller->transform().childCount(), 0) << "every marker destroyed";
 }
 
-TEST_F(MarkerUiTest, TheTypeKeyedControllerFindsNoConnectorInThisGame) {
+TEST_F(MarkerUiTest, TheTypeKeyedControllerShowsNoneWithoutACommonLevel) {
     auto* controller = SceneObject::Create("Markers")->AddComponent<TransformWorldObjectConnectorUiController>();
     controller->_type = "Default";
     controller->Show();
     EXPECT_TRUE(controller->TargetsUi().empty());
-    EXPECT_TRUE(log.Contains("no common-level connector of type 'Default'"));
+    EXPECT_TRUE(log.Contains("no common level holds a connector of type 'Default'"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/core/states/GameStateSeams.h"
 #include "framework/core/statistics/StatisticsManager.h"
 #include "gameplay/camera/CameraController.h"
+#include "gameplay/commonlevels/CommonLevelsManager.h"
 
 namespace game {
 
@@ -12,26 +13,22 @@ Ref<engine::Camera> GameContainer::MainCamera() {
 }
 
 Ref<Transform> GameContainer::DefaultSpawnObjectsRoot() {
-    const StartupSeams& seams = StartupSeams::Instance();
-    return seams.CommonLevelsManagerSpawnObjectsRoot ? seams.CommonLevelsManagerSpawnObjectsRoot() : nullptr;
+    Ref<CommonLevel> level = CommonLevelsManager::ExistingCurrentLevel();
+    return level ? level->SpawnObjectsRoot() : nullptr;
 }
 
 Ref<Transform> GameContainer::PlayableGameCenterPoint() {
-    const StartupSeams& seams = StartupSeams::Instance();
-    return seams.CommonLevelsManagerPlayableGameCenterPoint ? seams.CommonLevelsManagerPlayableGameCenterPoint()
-                                                            : nullptr;
+    Ref<CommonLevel> level = CommonLevelsManager::ExistingCurrentLevel();
+    return level ? level->PlayableGameCenterPoint() : nullptr;
 }
 
 Ref<game::CameraController> GameContainer::CameraController() {
-    const StartupSeams& seams = StartupSeams::Instance();
-    return seams.CommonLevelsManagerCameraController ? seams.CommonLevelsManagerCameraController() : nullptr;
+    Ref<CommonLevel> level = CommonLevelsManager::ExistingCurrentLevel();
+    return level ? level->CameraController() : nullptr;
 }
 
 game::CurrentLevelAnalyticsInfo GameContainer::CurrentLevelAnalyticsInfo() {
-    const StartupSeams& seams = StartupSeams::Instance();
-    if (seams.CommonLevelsManagerCurrentLevelAnalyticsInfo) {
-        if (auto current = seams.CommonLevelsManagerCurrentLevelAnalyticsInfo()) return *current;
-    }
+    if (CommonLevelsManager::ExistingCurrentLevel()) return CommonLevelsManager::Instance()->CurrentLevelAnalytics();
     return StatisticsManager::Instance().LastLevelAnalyticsInfo();
 }
 

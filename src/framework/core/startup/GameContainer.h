@@ -2,7 +2,6 @@
 
 #include "framework/core/singletons/SingletonComponent.h"
 #include "framework/core/startup/MultiPlatformDeviceSpecificSettingsStorage.h"
-#include "framework/core/startup/StartupSeams.h"
 #include "framework/core/startup/TextsSettings.h"
 #include "framework/core/statistics/CurrentLevelAnalyticsInfo.h"
 
@@ -11,6 +10,8 @@ class Camera;
 }
 
 namespace game {
+
+class CameraController;
 
 // The scene-level facade through which the framework and the meta game reach the running level without knowing
 // which level manager owns it. This base answers from the common-level framework; LocalGameContainer answers from

@@ -2,7 +2,6 @@
 
 #include "framework/core/singletons/SingletonComponent.h"
 #include "framework/core/startup/GameSettings.h"
-#include "framework/core/startup/StartupSeams.h"
 #include "framework/ui/screens/PopupBase.h"
 
 namespace game {

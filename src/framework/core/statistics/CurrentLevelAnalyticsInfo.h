@@ -34,6 +34,11 @@ struct CurrentLevelAnalyticsInfo {
         parameters.Set("level_type", LevelType);
         parameters.Set("game_mode", LevelGameMode);
     }
+    // The eleven parameters of "level_finish": the level parameters, then progress, time and result.
+    void AppendFinishParameters(engine::AnalyticsParameters& parameters) const;
+
+    // Progress 0..1 as the "progress" parameter: percent, rounded half away from zero, with group separators.
+    static std::string ProgressText(float progress);
 
     void VisitFields(engine::FieldVisitor& v) {
         v("LevelNumber", LevelNumber);

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <vector>
 
 #include "framework/core/startup/GameContainer.h"
-#include "framework/core/statistics/StatisticsSeams.h"
+#include "gameplay/commonlevels/CommonLevelsManager.h"
 #include "platform/storage/SaveFiles.h"
 
 namespace game {
@@ -47,30 +46,30 @@ std::string DefaultPlayerName() {
 void StatisticsManager::Initialize() {
     Singleton::Initialize();
     _levelsProgress = LevelsProgress();
-    const StatisticsSeams& seams = StatisticsSeams::Instance();
-    if (!_levelsProgress.empty() || !seams.CommonLevelsManagerHasInstance || !seams.CommonLevelsManagerHasInstance())
-        return;
+    // Asking must not make the manager: a game without the common-level framework has none.
+    if (!_levelsProgress.empty() || !CommonLevelsManager::HasInstance()) return;
     FillFromSavedPosition();
     SetLevelsProgress(_levelsProgress);
 }
 
 void StatisticsManager::FillFromSavedPosition() {
-    const StatisticsSeams& seams = StatisticsSeams::Instance();
-    if (!seams.CommonLocationsSettingsLocationByIndex) return;
+    Ref<CommonLevelsManager> manager = CommonLevelsManager::Instance();
+    Ref<CommonLocationsSettings> catalogue = manager ? manager->CurrentLocationsSettings() : nullptr;
+    if (!catalogue) return;
     const int currentLocation = CurrentLocationIndex();
     const int currentLevel = CurrentLocationLevelIndex();
     // Indices past the catalogue wrap onto locations already walked in full, so a huge saved index costs no more
     // than the catalogue's size.
-    int64_t lastLocation = currentLocation;
-    if (seams.CommonLocationsSettingsLocationsCount)
-        lastLocation = std::min<int64_t>(currentLocation, int64_t{seams.CommonLocationsSettingsLocationsCount()} - 1);
+    const int64_t lastLocation = std::min<int64_t>(currentLocation, int64_t{catalogue->LocationsCount()} - 1);
     for (int64_t i = 0; i <= lastLocation; ++i) {
-        const std::vector<std::string> levels = seams.CommonLocationsSettingsLocationByIndex(static_cast<int>(i));
+        CommonLocationInfo* location = catalogue->LocationByIndex(static_cast<int>(i));
+        if (!location) continue;
         const size_t count = i == currentLocation
-                                 ? std::min(levels.size(), static_cast<size_t>(std::max(currentLevel, 0)))
-                                 : levels.size();
+                                 ? std::min(location->LevelInfos.size(), static_cast<size_t>(std::max(currentLevel, 0)))
+                                 : location->LevelInfos.size();
         // The map is saved once by the caller, not once per level.
-        for (size_t j = 0; j < count; ++j) StoreBest(levels[j], CommonLevelSaveInfo::CompletedDefault);
+        for (size_t j = 0; j < count; ++j)
+            StoreBest(location->LevelInfos[j].Name, CommonLevelSaveInfo::CompletedDefault);
     }
 }
 
@@ -161,6 +160,19 @@ void StatisticsManager::SetLastStartedLevelInfo(const LastCommonLevelSavedProgre
     SaveFiles::Save(kLastStartedLevelInfo, value);
 }
 
+std::optional<CurrentLevelAnalyticsInfo> StatisticsManager::TakeLeftLevelRecord(const CurrentLevelAnalyticsInfo& next) {
+    const LastCommonLevelSavedProgressInfo saved = LastStartedLevelInfo();
+    if (saved.Time < 0) return std::nullopt;
+    SetLastStartedLevelInfo(LastCommonLevelSavedProgressInfo::Empty);
+    CurrentLevelAnalyticsInfo left = next;
+    left.LevelCount -= 1;
+    left.Progress = saved.Progress;
+    left.IsWin = false;
+    left.PlayTime = saved.Time;
+    left.Result = "leave";
+    return left;
+}
+
 CurrentLevelAnalyticsInfo StatisticsManager::LastLevelAnalyticsInfo() const {
     return SaveFiles::Load(kLastLevelAnalyticsInfo, CurrentLevelAnalyticsInfo{});
 }
@@ -172,7 +184,8 @@ AdType StatisticsManager::LastAdType() const {
     const int value = SaveFiles::Load(kLastAdType, static_cast<int>(AdType::None));
     for (const engine::EnumValue& known : engine::EnumNames<AdType>::values)
         if (known.value == value) return static_cast<AdType>(value);
-    Debug::LogWarning(std::string("Saved ") + kLastAdType + " " + std::to_string(value) + " is no ad type; read as None");
+    Debug::LogWarning(std::string("Saved ") + kLastAdType + " " + std::to_string(value) +
+                      " is no ad type; read as None");
     return AdType::None;
 }
 void StatisticsManager::SetLastAdType(AdType value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/Prelude.h"
@@ -56,6 +57,9 @@ public:
     void SetCurrentLocationLevelIndex(int value);
     LastCommonLevelSavedProgressInfo LastStartedLevelInfo() const;
     void SetLastStartedLevelInfo(const LastCommonLevelSavedProgressInfo& value);
+    // When a level was left running at the last pause (a saved Time of 0 or more): clears the saved info and
+    // answers the record to report for it, `next` with the saved progress and time as a "leave". Else none.
+    std::optional<CurrentLevelAnalyticsInfo> TakeLeftLevelRecord(const CurrentLevelAnalyticsInfo& next);
     CurrentLevelAnalyticsInfo LastLevelAnalyticsInfo() const;
     void SetLastLevelAnalyticsInfo(const CurrentLevelAnalyticsInfo& value);
 
