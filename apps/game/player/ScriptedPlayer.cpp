@@ -51,7 +51,8 @@ constexpr double RepressDelay = 0.3;
 constexpr double AnswerTimeout = 3;
 // The start-weapon popup shows its weapons after a delay; the player waits at most this long for them.
 constexpr double ChoicesTimeout = 3;
-// The sword swings on this long after its target left the screen.
+// The sword swings on this long after its target left the screen, in the level's own seconds: a zone slows the
+// world, and the enemy that left the edge is no sooner out of the blade's reach for it.
 constexpr double SweepGrace = 1.5;
 // One level in this many opens the weapon shop from the menu.
 constexpr int ShopVisitOneIn = 4;
@@ -421,11 +422,12 @@ void ScriptedPlayer::Play() {
     const double now = Now();
     Ref<Transform> look = target ? target->TargetLookPoint() : nullptr;
     std::optional<Vector2> aim = look ? FingerAim(level, look->position()) : std::nullopt;
+    const double levelNow = engine::Time::timeAsDouble();
     if (aim) {
         lastAim_ = *aim;
-        lastAimTime_ = now;
+        lastAimTime_ = levelNow;
     } else if (ready && weapon == pressedWith_ && PressModeOf(*weapon) == PressMode::Sweep &&
-               now - lastAimTime_ < SweepGrace) {
+               levelNow - lastAimTime_ < SweepGrace) {
         // An enemy close enough for the blade leaves the screen's edge: the sword swings on where it was.
         aim = lastAim_;
     }
