@@ -376,5 +376,36 @@ TEST_F(TimeManagerTest, UtilityAppliesItsScaleOnceThroughTheImmediatePath) {
     EXPECT_EQ(zeroSeen.size(), 1u);
 }
 
+// A temporary slow motion (a kill's) goes back to what was asked for before it, not always to the default, and
+// leaves alone a scale another writer set meanwhile.
+TEST_F(TimeManagerTest, ATemporaryScaleGoesBackToTheScaleItCameOverUnlessAnotherWasSetMeanwhile) {
+    struct Case {
+        const char* name;
+        float before;       // the scale asked for first (a sword zone's, or the default)
+        bool second;        // a second slow motion comes halfway through the first
+        float meanwhile;    // another writer's scale halfway through; negative for none
+        float expected;
+    };
+    const Case cases[] = {
+        {"over the default", 1, false, -1, 1},
+        {"over a zone's slow motion", 0.4f, false, -1, 0.4f},
+        {"a second over the first", 0.4f, true, -1, 0.4f},
+        {"the zone ended meanwhile", 0.4f, false, 1, 1},
+        {"frozen meanwhile", 1, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager().SetTimeScale(c.before);
+        manager().SetTemporaryTimeScale(TimeChangeInfo{0.2f, 0.1f}, 0.5f);
+        Step(15);
+        EXPECT_FLOAT_EQ(Time::timeScale(), 0.2f);
+        if (c.second) manager().SetTemporaryTimeScale(TimeChangeInfo{0.1f, 0.1f}, 0.5f);
+        if (c.meanwhile >= 0) manager().SetTimeScale(c.meanwhile);
+        Step(60);
+        EXPECT_FLOAT_EQ(Time::timeScale(), c.expected);
+        manager().SetDefaultImmediate();
+    }
+}
+
 }  // namespace
 }  // namespace game

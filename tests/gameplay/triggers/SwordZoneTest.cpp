@@ -182,17 +182,24 @@ TEST_F(SwordZoneTest, ThePlayersDeathRestoresSpeedAndView) {
     EXPECT_FALSE(zone.IsActive());
 }
 
-// The kill's own slow motion ends with a switch to normal speed: a kill with slow motion inside the zone ends the
-// zone's slow motion too, though enemies are left.
-TEST_F(SwordZoneTest, AKillWithSlowMotionEndsTheZonesSlowMotion) {
+// The kill's own slow motion ends back at the zone's slow motion while enemies are left, so the last ones are still
+// met slowly; the zone's end brings normal speed.
+TEST_F(SwordZoneTest, AKillWithSlowMotionEndsBackAtTheZonesSlowMotion) {
     std::vector<Ref<CharacterBase>> enemies{ReadyEnemy({-2, 0, 4}), ReadyEnemy({2, 0, 4})};
     auto& zone = Zone(enemies);
     Step();
     Enter(zone);
+    const float zoneScale = Scale();
+    ASSERT_LT(zoneScale, 1);
     enemies[0]->HealthComponent()->Kill(DamageType::Default, true);
+    Step(5);
+    EXPECT_LT(Scale(), zoneScale) << "the kill's slow motion comes over the zone's";
     Step(100);
-    EXPECT_FLOAT_EQ(Scale(), 1);
+    EXPECT_FLOAT_EQ(Scale(), zoneScale);
     EXPECT_EQ(zone.EnemyAliveCount(), 1);
+    enemies[1]->HealthComponent()->Kill(DamageType::Default, true);
+    Step(200);
+    EXPECT_FLOAT_EQ(Scale(), 1);
 }
 
 }  // namespace

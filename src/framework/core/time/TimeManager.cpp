@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/core/delays/DelayManager.h"
 #include "platform/tween/TweenManager.h"
 
 namespace game {
@@ -22,8 +23,15 @@ bool TimeManager::IsValidScale(float value) {
     return true;
 }
 
+void TimeManager::Request(float scale) {
+    ++_requests;
+    _requested = scale;
+    _temporaryRestores.reset();
+}
+
 void TimeManager::SetTimeScale(float newValue) {
     if (!IsValidScale(newValue)) return;
+    Request(newValue);
     if (Mathf::Approximately(newValue, DefaultTimeScale))
         OnDefaultTimeScaleSet.Invoke();
     else if (Mathf::Approximately(newValue, ZeroTimeScale))
@@ -34,6 +42,7 @@ void TimeManager::SetTimeScale(float newValue) {
 
 void TimeManager::SetTimeScale(TimeChangeInfo changeInfo, std::function<void()> callback) {
     if (!IsValidScale(changeInfo.TimeScale)) return;
+    Request(changeInfo.TimeScale);
     StopAll();
     float duration =
         std::isnan(changeInfo.SwitchDuration) || changeInfo.SwitchDuration < 0 ? 0.0f : changeInfo.SwitchDuration;
@@ -48,6 +57,21 @@ void TimeManager::SetTimeScale(TimeChangeInfo changeInfo, std::function<void()> 
 
 void TimeManager::SetDefault(float switchDuration, std::function<void()> callback) {
     SetTimeScale(TimeChangeInfo{DefaultTimeScale, switchDuration}, std::move(callback));
+}
+
+void TimeManager::SetTemporaryTimeScale(TimeChangeInfo changeInfo, float unscaledSeconds) {
+    if (!IsValidScale(changeInfo.TimeScale)) return;
+    // A slow motion over another one goes back to what the first went back to, not to the first's own scale.
+    const float restore = _temporaryRestores.value_or(_requested);
+    SetTimeScale(changeInfo);
+    _temporaryRestores = restore;
+    const uint64_t mine = _requests;
+    const float switchDuration = changeInfo.SwitchDuration;
+    // Runs whatever became of the requester (a killed enemy is soon gone), so it keeps copies.
+    DelayManager::Instance()->ExecuteInTimeUnscaled(unscaledSeconds, [mine, restore, switchDuration] {
+        TimeManager& time = Instance();
+        if (time._requests == mine) time.SetTimeScale(TimeChangeInfo{restore, switchDuration});
+    });
 }
 
 void TimeManager::StopAll() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "framework/Prelude.h"
 #include "framework/core/singletons/Singleton.h"
@@ -36,6 +38,11 @@ public:
     void SetTimeScale(TimeChangeInfo changeInfo, std::function<void()> callback = {});
     void SetDefault(float switchDuration, std::function<void()> callback = {});
 
+    // A slow motion laid over the scale for a while (a kill's), tweened in as above. After `unscaledSeconds` of real
+    // time the scale goes back, over the same switch duration, to what the last other writer asked for (a sword
+    // zone's slow motion, or the default), unless a writer has set the scale since: then that writer's value stands.
+    void SetTemporaryTimeScale(TimeChangeInfo changeInfo, float unscaledSeconds);
+
     // Completes the running tween at once (its end value and its callback), then forgets it.
     void StopAll();
 
@@ -44,11 +51,17 @@ public:
 
 private:
     static bool IsValidScale(float value);
+    // Each request of a scale is counted, so a temporary one can tell whether anyone asked for another since.
+    void Request(float scale);
     void Set(float scale);
 
     engine::Tween _currentTweener;
     float _fixedDeltaTime;
     float _maximumDeltaTime;
+    uint64_t _requests = 0;
+    float _requested = DefaultTimeScale;
+    // While a temporary scale is the last request: the scale it goes back to.
+    std::optional<float> _temporaryRestores;
 };
 
 }  // namespace game

@@ -72,13 +72,9 @@ void HealthComponent::DamageEnemy(game::Enemy& enemy, const DamageInfo& info) {
         ragdoll->HitRagdoll(info);
     }
     if (!info.UseTimeScaleOnKill) return;
-    TimeManager::Instance().SetTimeScale(enemy.KillTimeScaleInfo());
-    // Ends in real time whatever the slow motion does to game time; it must run even after the victim is gone,
-    // so it keeps a copy of the switch duration.
-    const float switchDuration = enemy.KillTimeScaleInfo().SwitchDuration;
-    DelayManager::Instance()->ExecuteInTimeUnscaled(enemy.KillTimeScaleDuration(), [switchDuration] {
-        TimeManager::Instance().SetDefault(switchDuration);
-    });
+    // Ends in real time whatever the slow motion does to game time, back to the scale it came over (a sword zone's
+    // own slow motion stays), unless something else has set the scale meanwhile.
+    TimeManager::Instance().SetTemporaryTimeScale(enemy.KillTimeScaleInfo(), enemy.KillTimeScaleDuration());
 }
 
 void HealthComponent::PushCharacterLater(const DamageInfo& info) {
