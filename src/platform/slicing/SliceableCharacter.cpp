@@ -1,5 +1,7 @@
 #include "platform/slicing/SliceableCharacter.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/SceneObject.h"
@@ -34,7 +36,17 @@ Ref<Mesh> DrawnMesh(const Renderer& renderer) {
     return filter ? filter->sharedMesh() : Ref<Mesh>();
 }
 
+// The renderer's object holds the cut mesh from now on.
+void HoldCutMesh(Renderer& renderer, Ref<Mesh> mesh) {
+    SceneObject& object = renderer.sceneObject();
+    CutMesh* holder = object.GetComponent<CutMesh>();
+    if (!holder) holder = object.AddComponent<CutMesh>();
+    holder->mesh = std::move(mesh);
+}
+
+// Draws a mesh made by a cut, which the renderer's object holds.
 void SetDrawnMesh(Renderer& renderer, Ref<Mesh> mesh) {
+    HoldCutMesh(renderer, mesh);
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
         skinned->SetSharedMesh(std::move(mesh));
     } else if (MeshFilter* filter = renderer.GetComponent<MeshFilter>()) {
@@ -87,6 +99,10 @@ Ref<Rigidbody> KeepSide(SceneObject& copy, const Plane& plane, bool positive) {
 }
 
 }  // namespace
+
+void CutMesh::OnDestroy() {
+    if (mesh) Destroy(mesh);
+}
 
 bool SliceableCharacter::IsSlicePending() const {
     const SlicePending* marker = GetComponent<SlicePending>();
@@ -155,9 +171,13 @@ SliceResult SliceableCharacter::Split(const SliceRequest& request) {
             result.renderers.push_back(
                 {&onNegative, &onPositive, Edges(cuts[i].negative), Edges(cuts[i].positive)});
         } else {
-            // Whole on one side: the other copy goes without it.
-            Destroy(request.plane.GetSide(renderers[i]->bounds().center) ? static_cast<Object*>(&onNegative)
-                                                                         : &onPositive);
+            // Whole on one side: the other copy goes without it, and the one that keeps it holds its cut mesh.
+            const bool positiveSide = request.plane.GetSide(renderers[i]->bounds().center);
+            Destroy(positiveSide ? static_cast<Object*>(&onNegative) : &onPositive);
+            if (CutMesh* held = renderers[i]->GetComponent<CutMesh>(); held && held->mesh) {
+                HoldCutMesh(positiveSide ? onPositive : onNegative, held->mesh);
+                held->mesh = nullptr;
+            }
         }
     }
     result.negativeBody = KeepSide(*negative, request.plane, false);

@@ -21,6 +21,19 @@ public:
     bool done = false;
 };
 
+// The mesh a cut made for the renderer on this object, destroyed with the object: such a mesh is drawn by this one
+// renderer only, and a later cut hands it on to the copy that keeps the renderer whole. Not a field, so a copy of the
+// object holds none until a cut gives it one.
+class CutMesh final : public Component {
+    ENGINE_TYPE(CutMesh, Component)
+
+public:
+    Ref<Mesh> mesh;
+
+protected:
+    void OnDestroy() override;
+};
+
 // One cut loop of one side of a renderer, in the renderer's mesh space (bind pose for a skinned one).
 struct SliceEdge {
     std::vector<Vector3> vertices;

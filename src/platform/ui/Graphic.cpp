@@ -2,6 +2,7 @@
 
 #include "platform/core/Fields.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EnabledRegistry.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -13,8 +14,11 @@ RectTransform& Graphic::rectTransform() const {
     return RectTransform::On(*this);
 }
 
+// Asked for every graphic each frame: a plain walk up, inactive objects included.
 Canvas* Graphic::canvas() const {
-    return sceneObject().GetComponentInParent<Canvas>(true);
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (Canvas* found = t->sceneObject().GetComponent<Canvas>()) return found;
+    return nullptr;
 }
 
 bool Graphic::Raycast(const Vector2& screenPoint, Camera* eventCamera) const {

@@ -8,6 +8,7 @@
 #include "gameplay/characters/CharacterFixture.h"
 #include "framework/core/effects/ParticleContainer.h"
 #include "gameplay/slicing/CharacterLocalSlicer.h"
+#include "platform/core/ObjectRegistry.h"
 #include "platform/core/Scene.h"
 #include "platform/slicing/SliceKnife.h"
 #include "platform/physics/BoxCollider.h"
@@ -175,6 +176,43 @@ TEST_F(BodySlicingTest, TheCountRunsOutAlongALineOfPiecesAndOnlyTheFirstCutMakes
     ASSERT_TRUE(cut);
     EXPECT_FALSE(cut->cut) << "no cut is left";
     EXPECT_TRUE(piece) << "the piece stays whole";
+}
+
+// The meshes cuts make go with the pieces that draw them; a renderer a later cut leaves whole keeps its cut mesh.
+TEST_F(BodySlicingTest, CutMeshesLiveAsLongAsThePiecesThatDrawThem) {
+    const auto liveMeshes = [] {
+        int count = 0;
+        engine::ObjectRegistry::Instance().ForEach([&](engine::Object& object) {
+            if (!object.IsDestroyRequested() && dynamic_cast<engine::Mesh*>(&object)) ++count;
+        });
+        return count;
+    };
+    Ref<CharacterLocalSlicer> body = Body();
+    // A second box on the body at x 2..4, across y = 0 like the first.
+    Ref<SceneObject> side = SceneObject::Create("Side", &body->transform());
+    side->transform().SetPosition({3, 0, 0});
+    side->AddComponent<engine::MeshFilter>()->SetSharedMesh(test::Box("SideMesh", 2));
+    side->AddComponent<engine::MeshRenderer>();
+    const int before = liveMeshes();
+
+    std::optional<SliceResult> first = Cut(*body, 1);
+    ASSERT_TRUE(first && first->cut);
+    EXPECT_EQ(liveMeshes(), before + 4) << "both boxes cut: a mesh for each side of each";
+    // Across x = 0: the first box is cut again, the side box lies whole on the positive side.
+    std::optional<SliceResult> second =
+        Cut(*first->positive->GetComponent<CharacterLocalSlicer>(), 0, Plane(Vector3::right(), Vector3::zero()));
+    ASSERT_TRUE(second && second->cut);
+    EXPECT_EQ(liveMeshes(), before + 5) << "the cut piece's own mesh went with it";
+    engine::Transform* keptSideTransform = second->positive->transform().Find("Side");
+    ASSERT_TRUE(keptSideTransform);
+    Ref<SceneObject> keptSide = &keptSideTransform->sceneObject();
+    ASSERT_TRUE(keptSide->GetComponent<engine::MeshRenderer>());
+    EXPECT_TRUE(keptSide->GetComponent<engine::MeshFilter>()->sharedMesh()) << "the side box's cut mesh stays drawn";
+
+    for (const Ref<SceneObject>& piece : {first->negative, second->negative, second->positive})
+        engine::Destroy(*piece);
+    Step();
+    EXPECT_EQ(liveMeshes(), before);
 }
 
 // A skinned box over two bones: bone 1 stands 2 m along z from its bind place, so the posed box is the bind box moved

@@ -97,6 +97,8 @@ struct JointRecord {
     std::unique_ptr<btTypedConstraint> constraint;
     BodyRecord* a = nullptr;
     BodyRecord* b = nullptr;
+    // Neither body can move this step and the joint cannot break: its rows would change nothing, so it gives none.
+    bool resting = false;
     bool dirty = true;
     // The joint frames in the frames of the bodies' transforms (the world's for a missing body B), measured at the
     // first build; rebuilds of the bodies' shapes keep them, so the authored limits keep their zero.
@@ -212,6 +214,7 @@ private:
     void DropJointsOf(BodyRecord& body, bool keepFrames);
     void WriteBack();
     void BreakJoints();
+    void MarkRestingJoints();
     uint32_t ListenersOf(ColliderRecord& record);
     void CollectPairs();
     void Dispatch();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
@@ -37,7 +38,7 @@ btVector3 RotationVector(const btQuaternion& rotation) {
 // soft, the only regime in which Bullet's iterations would not converge on a soft row. Solved together with gravity
 // and the joint's locks, it holds a load with exactly its stiffness and never pushes harder than allowed. Bullet's
 // own springs have no force bound and spring each Euler angle apart.
-class DrivenConstraint final : public btGeneric6DofSpring2Constraint {
+class DrivenConstraint : public btGeneric6DofSpring2Constraint {
 public:
     DrivenConstraint(btRigidBody& a, btRigidBody& b, const btTransform& frameA, const btTransform& frameB,
                      const ConfigurableJoint& joint)
@@ -133,6 +134,33 @@ private:
     int ownRows_ = 0;
     unsigned driven_ = 0;  // a bit per axis: x, y, z, then angular x, y, z
 };
+
+// A Bullet constraint that gives the solver no rows while its record rests. It stays in the world, so the bodies'
+// islands and the collisions it turns off between them stay as they are.
+template <class Constraint>
+class RestingConstraint final : public Constraint {
+public:
+    template <class... Args>
+    explicit RestingConstraint(const JointRecord& record, Args&&... args)
+        : Constraint(std::forward<Args>(args)...), record_(record) {}
+
+    void getInfo1(btTypedConstraint::btConstraintInfo1* info) override {
+        if (record_.resting) {
+            info->m_numConstraintRows = 0;
+            info->nub = 0;
+            return;
+        }
+        Constraint::getInfo1(info);
+    }
+
+private:
+    const JointRecord& record_;
+};
+
+// Held where it is by the solver whatever the joint's impulse: kinematic, every axis frozen, or the world.
+bool Immovable(const BodyRecord* body) {
+    return !body || body->kinematic || body->frozen;
+}
 
 // The frames in Bullet's terms: relative to the bodies' centres of mass.
 void CenterOfMassFrames(const JointRecord& j, const BodyRecord& a, const BodyRecord* b, btTransform& frameA,
@@ -277,7 +305,7 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     switch (j.kind) {
     case JointKind::Hinge: {
         auto* h = static_cast<HingeJoint*>(&joint);
-        auto c = std::make_unique<btHingeConstraint>(*a.rb, rbB, frameA, frameB);
+        auto c = std::make_unique<RestingConstraint<btHingeConstraint>>(j, *a.rb, rbB, frameA, frameB);
         if (h->useLimits()) c->setLimit(h->limits().min * Mathf::Deg2Rad, h->limits().max * Mathf::Deg2Rad);
         if (h->useMotor())
             c->enableAngularMotor(true, h->motor().targetVelocity * Mathf::Deg2Rad,
@@ -287,7 +315,7 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     }
     case JointKind::Character: {
         auto* ch = static_cast<CharacterJoint*>(&joint);
-        auto c = std::make_unique<btConeTwistConstraint>(*a.rb, rbB, frameA, frameB);
+        auto c = std::make_unique<RestingConstraint<btConeTwistConstraint>>(j, *a.rb, rbB, frameA, frameB);
         float twist = std::max(std::fabs(ch->lowTwistLimit().limit), std::fabs(ch->highTwistLimit().limit));
         // Bullet's first swing span turns about the frame's Z axis, the second about Y (the swing axis).
         c->setLimit(std::fabs(ch->swing2Limit().limit) * Mathf::Deg2Rad,
@@ -297,7 +325,7 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     }
     case JointKind::Configurable: {
         auto* cj = static_cast<ConfigurableJoint*>(&joint);
-        auto c = std::make_unique<DrivenConstraint>(*a.rb, rbB, frameA, frameB, *cj);
+        auto c = std::make_unique<RestingConstraint<DrivenConstraint>>(j, *a.rb, rbB, frameA, frameB, *cj);
         ConfigurableJointMotion motions[6] = {cj->xMotion(),        cj->yMotion(),        cj->zMotion(),
                                               cj->angularXMotion(), cj->angularYMotion(), cj->angularZMotion()};
         float linear = std::fabs(cj->linearLimit().limit);
@@ -323,7 +351,7 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
         break;
     }
     case JointKind::Fixed:
-        constraint = std::make_unique<btFixedConstraint>(*a.rb, rbB, frameA, frameB);
+        constraint = std::make_unique<RestingConstraint<btFixedConstraint>>(j, *a.rb, rbB, frameA, frameB);
         break;
     }
     float limit = std::min(joint.breakForce(), joint.breakTorque());
@@ -333,6 +361,15 @@ void PhysicsWorld::BuildJoint(JointRecord& j) {
     j.constraint = std::move(constraint);
     j.a = &a;
     j.b = other;
+}
+
+// The solver's impulses cannot move a kinematic or fully frozen body, and an unbreakable joint's impulse is never
+// read: the solve of a joint between two such bodies changes nothing, so it is skipped.
+void PhysicsWorld::MarkRestingJoints() {
+    for (auto& j : joints_) {
+        if (!j->constraint) continue;
+        j->resting = std::isinf(j->constraint->getBreakingImpulseThreshold()) && Immovable(j->a) && Immovable(j->b);
+    }
 }
 
 void PhysicsWorld::BreakJoints() {

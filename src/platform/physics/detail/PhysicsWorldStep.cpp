@@ -189,6 +189,7 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = true;
     ++stepCount_;
     Sync(true);
+    MarkRestingJoints();
     world_->getSolverInfo().m_numIterations = std::max(1, Engine::Instance().settings().solverIterations);
     world_->stepSimulation(dt, 0, dt);
     WriteBack();
