@@ -1,29 +1,24 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "framework/core/statistics/StatisticsManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
 #include "gameplay/commonlevels/CommonLevelsManager.h"
-#include "platform/content/FileResources.h"
-#include "platform/sdk/AnalyticsReporter.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "services/analytics/AppMetrica.h"
-#include "services/analytics/AppmetricaAnalyticsSettings.h"
-#include "support/TempDirectory.h"
+#include "gameplay/support/LevelContentFixture.h"
 
 namespace game::testing {
 
 // A content folder of its own (guids, a common catalogue "CommonLevels/Catalogue", one template per level: a
 // CommonLevel root with a camera rig and a spawn root), a save directory of its own and the analytics SDK stand-in
 // as the event sink.
-class CommonLevelsFixture : public SaveDirectoryTest {
+class CommonLevelsFixture : public LevelContentFixture {
 protected:
+    CommonLevelsFixture() : LevelContentFixture("game-common-levels") {}
+
     struct LevelSpec {
         std::string name;
         std::string type = "Normal";
@@ -38,12 +33,6 @@ protected:
         std::vector<LevelSpec> levels;
         bool fog = false;
     };
-
-    void SetUp() override {
-        SaveDirectoryTest::SetUp();
-        std::filesystem::create_directories(content_.path() / "Resources");
-        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
-    }
 
     // A fresh engine and save directory on the same content folder, for one row of a table.
     void ResetEngine() {
@@ -101,30 +90,10 @@ protected:
                level.extraChildren + "]}";
     }
 
-    static std::string Guid(int n) {
-        std::string text = std::to_string(n);
-        return std::string(32 - text.size(), '0') + text;
-    }
-
-    void WriteResource(const std::string& path, std::string_view text) {
-        std::filesystem::path file = content_.path() / "Resources" / path;
-        std::filesystem::create_directories(file.parent_path());
-        Write(file, text);
-    }
-    static void Write(const std::filesystem::path& file, std::string_view text) {
-        std::ofstream out(file, std::ios::binary);
-        out << text;
-    }
 
     // The analytics manager with the SDK stand-in behind it, then the common-level manager over the catalogue.
     Ref<CommonLevelsManager> Manager(bool useBonusCounter = false) {
-        if (!AnalyticsManager::HasInstance()) {
-            AppMetrica* metrica = SceneObject::Create("AppMetrica")->AddComponent<AppMetrica>();
-            metrica->ApiKey = "key";
-            AnalyticsManager* analytics = SceneObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
-            analytics->_availableAnalytics = {DataAsset::Create<AppmetricaAnalyticsSettings>()};
-            AnalyticsManager::Instance();
-        }
+        StartAnalytics();
         if (!CommonLevelsManager::HasInstance()) {
             auto* manager = SceneObject::Create("CommonLevelsManager")->AddComponent<CommonLevelsManager>();
             manager->_currentLocationsSettings = Resources::Load<CommonLocationsSettings>("CommonLevels/Catalogue");
@@ -133,27 +102,6 @@ protected:
         return CommonLevelsManager::Instance();
     }
 
-    // A new run of the game on the same save and content, as after the application was closed.
-    void Restart() {
-        const std::filesystem::path saves = engine::SaveFiles::directory();
-        engine::Reset();
-        engine::SaveFiles::SetDirectory(saves);
-        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
-    }
-
-    // "level_start" and "level_finish" as they reached the SDK.
-    static std::vector<engine::AnalyticsEvent> LevelEvents() {
-        std::vector<engine::AnalyticsEvent> events;
-        for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events) {
-            if (event.name == "level_start" || event.name == "level_finish") events.push_back(event);
-        }
-        return events;
-    }
-    static std::string Parameter(const engine::AnalyticsEvent& event, const std::string& key) {
-        if (!event.parameters) return "<none>";
-        const engine::AnalyticsValue* value = event.parameters->Find(key);
-        return value ? value->ToString() : "<missing>";
-    }
     // "level_finish(win)", "level_start(Field_1)": each level event by its result or level name.
     static std::vector<std::string> EventNames() {
         std::vector<std::string> names;
@@ -167,7 +115,6 @@ protected:
     static std::string Name(const Ref<CommonLevel>& level) { return level ? level->sceneObject().name() : "<none>"; }
 
 private:
-    test::TempDirectory content_{"game-common-levels"};
     int guidCount_ = 0;
 };
 

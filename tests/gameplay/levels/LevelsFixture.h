@@ -9,10 +9,10 @@
 
 #include "framework/core/startup/GameManager.h"
 #include "framework/core/statistics/StatisticsManager.h"
-#include "framework/statistics/SaveDirectoryTest.h"
 #include "framework/ui/RecordingBlocker.h"
 #include "framework/ui/screens/ScreensManager.h"
 #include "gameplay/levels/LevelsManager.h"
+#include "gameplay/support/LevelContentFixture.h"
 #include "gameplay/screens/LoseScreen.h"
 #include "gameplay/screens/WinScreen.h"
 #include "meta/progress/IUiProgressSkinInfo.h"
@@ -98,8 +98,10 @@ inline CharacterParts EnemyParts(const std::string& path) {
                 {"type": "SliceController"})"};
 }
 
-class LevelsFixture : public SaveDirectoryTest {
+class LevelsFixture : public LevelContentFixture {
 protected:
+    LevelsFixture() : LevelContentFixture("game-levels") {}
+
     struct LevelSpec {
         std::string name;
         std::string gameMode = "classic";
@@ -112,9 +114,7 @@ protected:
     };
 
     void SetUp() override {
-        SaveDirectoryTest::SetUp();
-        std::filesystem::create_directories(content_.path() / "Resources");
-        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
+        LevelContentFixture::SetUp();
         WriteResource("Managers/LevelsManager.template", R"({"components": [{"type": "LevelsManager", "fields": {
             "_currentLocationsSettings": {"asset": "Levels/Catalogue"}, "_delayShowingLoseScreen": 1,
             "_mainAudioName": "main_theme"}}]})");
@@ -163,11 +163,6 @@ protected:
         WriteCatalogue({{"Tutorial", {{"Tutorial_1"}, {"Tutorial_2"}}, true}},
                        {{"Forest", {{"Forest_1"}, {"Forest_2"}, {"Forest_3"}}, false},
                         {"Desert", {{"Desert_1"}, {"Desert_2"}, {"Desert_3"}}, true}});
-    }
-
-    static std::string Guid(int n) {
-        std::string text = std::to_string(n);
-        return std::string(32 - text.size(), '0') + text;
     }
 
     static std::string LevelTemplate(const LevelSpec& level) {
@@ -262,51 +257,18 @@ protected:
         Step(62);
     }
 
-    void WriteResource(const std::string& path, std::string_view text) {
-        std::filesystem::path file = content_.path() / "Resources" / path;
-        std::filesystem::create_directories(file.parent_path());
-        Write(file, text);
-    }
-    static void Write(const std::filesystem::path& file, std::string_view text) {
-        std::ofstream out(file, std::ios::binary);
-        out << text;
-    }
-
     // A new run of the game on the same save and content, as after the application was closed.
     void Restart() {
-        const std::filesystem::path saves = engine::SaveFiles::directory();
-        engine::Reset();
-        engine::SaveFiles::SetDirectory(saves);
-        Engine().SetResources(std::make_unique<engine::FileResources>(content_.path()));
+        LevelContentFixture::Restart();
         RecordScreens();
     }
 
     // The analytics manager with the SDK stand-in behind it, then the level flow.
     Ref<LevelsManager> Manager() {
-        if (!AnalyticsManager::HasInstance()) {
-            AppMetrica* metrica = SceneObject::Create("AppMetrica")->AddComponent<AppMetrica>();
-            metrica->ApiKey = "key";
-            AnalyticsManager* analytics =
-                SceneObject::Create("AnalyticsManager")->AddComponent<AnalyticsManager>();
-            analytics->_availableAnalytics = {DataAsset::Create<AppmetricaAnalyticsSettings>()};
-            AnalyticsManager::Instance();
-        }
+        StartAnalytics();
         return LevelsManager::Instance();
     }
 
-    // The events that reached the SDK, by name, "level_start" and "level_finish" only.
-    std::vector<engine::AnalyticsEvent> LevelEvents() const {
-        std::vector<engine::AnalyticsEvent> events;
-        for (const engine::AnalyticsEvent& event : AppMetrica::AppMetricaInstance().record().events) {
-            if (event.name == "level_start" || event.name == "level_finish") events.push_back(event);
-        }
-        return events;
-    }
-    static std::string Parameter(const engine::AnalyticsEvent& event, const std::string& key) {
-        if (!event.parameters) return "<none>";
-        const AnalyticsValue* value = event.parameters->Find(key);
-        return value ? value->ToString() : "<missing>";
-    }
 
     // Creates the level the save points at and lets its template arrive.
     Ref<LevelBase> CreateSavedLevel() {
@@ -345,7 +307,6 @@ protected:
     std::string extraGuids_;
 
 private:
-    test::TempDirectory content_{"game-levels"};
     int guidCount_ = 0;
 };
 
